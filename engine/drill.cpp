@@ -1,0 +1,62 @@
+#include "engine/drill.h"
+
+#include <limits>
+
+#include "engine/answer_text.h"
+
+namespace sumora::engine {
+
+namespace {
+
+// Sums, differences and products are 16-bit values. Outside the drill's operands they can
+// overflow; the result then wraps modulo 2^16, which the conversion defines in C++20.
+std::int16_t integerValue(Operation operation, std::int16_t x, std::int16_t y) {
+    const int wide = [&] {
+        switch (operation) {
+            case Operation::Addition:
+                return x + y;
+            case Operation::Subtraction:
+                return x - y;
+            default:
+                return x * y;
+        }
+    }();
+    return static_cast<std::int16_t>(wide);
+}
+
+// The quotient in single precision. The grid never divides by zero; a Y of 0 follows IEEE 754
+// explicitly (" inf", "-inf", " nan") rather than leaving it to the compiler.
+float quotient(std::int16_t x, std::int16_t y) {
+    if (y == 0) {
+        if (x == 0) {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        return x > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(x) / static_cast<float>(y);
+}
+
+std::string answerText(Operation operation, std::int16_t x, std::int16_t y) {
+    if (operation == Operation::Division) {
+        return quotientText(quotient(x, y));
+    }
+    return integerText(integerValue(operation, x, y));
+}
+
+}  // namespace
+
+std::string drillResult(int mode, std::optional<Operation> operation, std::int16_t x,
+                        std::int16_t y, std::string_view guess) {
+    if (!operation) {
+        return {};
+    }
+    std::string answer = answerText(*operation, x, y);
+    if (mode == kGiveAnswers) {
+        return answer;
+    }
+    const bool right = sameText(trimSpaces(guess), trimSpaces(answer));
+    return std::string(right ? kRight : kTryAgain);
+}
+
+}  // namespace sumora::engine

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running or testing needs, and nothing else.
+# Usage: scripts/deps.sh run|test
+# Quick when everything is there already: it only asks dpkg.
+set -euo pipefail
+
+run_packages=(
+    cmake ninja-build g++ python3
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+)
+test_packages=(
+    "${run_packages[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb x11-utils x11-apps xdotool openbox imagemagick
+    at-spi2-core dbus-x11 python3-pyatspi
+    g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    python3-pefile icoutils wine wine64
+    desktop-file-utils appstream dpkg-dev fakeroot file locales
+)
+
+case "${1:-}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == installed ]] || missing+=("$package")
+done
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        return 1
+    fi
+}
+
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    if ! as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+        ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+            --no-install-recommends "${missing[@]}"; then
+        echo "Could not install the packages. As root, run:" >&2
+        echo "  apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+# The locale tests need a locale whose decimal separator is a comma.
+if [[ "${1}" == test ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
+        echo "note: could not generate the de_DE.UTF-8 locale; the locale test will be skipped" >&2
+fi

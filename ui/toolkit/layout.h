@@ -1,0 +1,121 @@
+#pragma once
+
+// A window described as data. The layouts of the program's windows are written in these
+// types, and every backend builds real windows from them. Places and sizes are in twips
+// (1/1440 inch) and colours in the 0x00BBGGRR form, exactly as the layouts state them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/images.h"
+
+namespace sumora::toolkit {
+
+// 0x00BBGGRR: the low byte is red, the next green, the next blue.
+using Colour = std::uint32_t;
+
+constexpr int red(Colour c) { return static_cast<int>(c & 0xFFU); }
+constexpr int green(Colour c) { return static_cast<int>((c >> 8U) & 0xFFU); }
+constexpr int blue(Colour c) { return static_cast<int>((c >> 16U) & 0xFFU); }
+
+// A control's rectangle in twips, measured from its parent's top-left corner.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Font {
+    std::string face;
+    double points = 0.0;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    int charset = 0;
+
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlKind { Label, TextBox, CommandButton, OptionButton, Frame };
+
+enum class Alignment { Left, Right, Center };
+
+enum class WindowFrame {
+    // Title bar with system menu, close, minimise and maximise; resizable; in the task bar.
+    Sizable,
+    // Title bar showing the title only: no system menu or buttons; not in the task bar.
+    TitleOnlyTool,
+};
+
+// One control. std::nullopt for a colour or the font means the toolkit's standard one for
+// that kind of control.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    std::string caption;  // "&" marks the access key
+    Rect rect;
+    std::optional<Colour> background;
+    std::optional<Colour> foreground;
+    std::string parent;  // empty: the window's client area
+    std::optional<Font> font;
+    Alignment alignment = Alignment::Left;
+    bool wordWrap = false;
+    bool enabled = true;
+    bool visible = true;
+    bool chosen = false;  // option buttons
+    int tabPlace = 0;
+    const PointerImage* pointer = nullptr;  // static data; nullptr: the default pointer
+    // For assistive technology; empty: the caption without its "&".
+    std::string accessibleName;
+};
+
+enum class MenuEntryKind { Title, Item, Separator };
+
+// Menus as one flat table, in order: a Title starts a menu, the Items and Separators after it
+// belong to it.
+struct MenuEntry {
+    MenuEntryKind kind = MenuEntryKind::Item;
+    std::string name;
+    std::string caption;
+    bool checked = false;
+};
+
+// `front` lies in front of `behind` where their rectangles overlap.
+struct Stacking {
+    std::string front;
+    std::string behind;
+};
+
+struct WindowSpec {
+    std::string name;
+    std::string title;
+    int clientWidth = 0;  // twips
+    int clientHeight = 0;
+    int left = 0;  // twips from the screen's top-left corner
+    int top = 0;
+    Colour background = 0;
+    WindowFrame frame = WindowFrame::Sizable;
+    const IndexedImage* icon = nullptr;  // static data; nullptr: no icon of its own
+    std::vector<MenuEntry> menu;
+    std::vector<ControlSpec> controls;
+    std::vector<Stacking> stacking;
+};
+
+// Indices into WindowSpec::controls and WindowSpec::menu: how handlers name what they change.
+using ControlId = std::size_t;
+using MenuId = std::size_t;
+
+// Looks a control or menu entry up by name; throws std::out_of_range for an unknown name, so a
+// misspelt name fails at the first build rather than acting on the wrong control.
+ControlId controlId(const WindowSpec& spec, std::string_view name);
+MenuId menuId(const WindowSpec& spec, std::string_view name);
+
+}  // namespace sumora::toolkit

@@ -3,6 +3,8 @@
 // A window described as data. The layouts of the program's windows are written in these
 // types, and every backend builds real windows from them. Places and sizes are in twips
 // (1/1440 inch) and colours in the 0x00BBGGRR form, exactly as the layouts state them.
+// Every member has an initializer, so that a layout written with designated initializers
+// names only what differs from the defaults.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +20,15 @@ namespace sumora::toolkit {
 // 0x00BBGGRR: the low byte is red, the next green, the next blue.
 using Colour = std::uint32_t;
 
-constexpr int red(Colour c) { return static_cast<int>(c & 0xFFU); }
-constexpr int green(Colour c) { return static_cast<int>((c >> 8U) & 0xFFU); }
-constexpr int blue(Colour c) { return static_cast<int>((c >> 16U) & 0xFFU); }
+constexpr int red(Colour c) {
+    return static_cast<int>(c & 0xFFU);
+}
+constexpr int green(Colour c) {
+    return static_cast<int>((c >> 8U) & 0xFFU);
+}
+constexpr int blue(Colour c) {
+    return static_cast<int>((c >> 16U) & 0xFFU);
+}
 
 // A control's rectangle in twips, measured from its parent's top-left corner.
 struct Rect {
@@ -33,7 +41,7 @@ struct Rect {
 };
 
 struct Font {
-    std::string face;
+    std::string face{};
     double points = 0.0;
     int weight = 400;
     bool italic = false;
@@ -59,13 +67,13 @@ enum class WindowFrame {
 // that kind of control.
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
-    std::string name;
-    std::string caption;  // "&" marks the access key
-    Rect rect;
-    std::optional<Colour> background;
-    std::optional<Colour> foreground;
-    std::string parent;  // empty: the window's client area
-    std::optional<Font> font;
+    std::string name{};
+    std::string caption{};  // "&" marks the access key
+    Rect rect{};
+    std::optional<Colour> background{};
+    std::optional<Colour> foreground{};
+    std::string parent{};  // empty: the window's client area
+    std::optional<Font> font{};
     Alignment alignment = Alignment::Left;
     bool wordWrap = false;
     bool enabled = true;
@@ -74,7 +82,7 @@ struct ControlSpec {
     int tabPlace = 0;
     const PointerImage* pointer = nullptr;  // static data; nullptr: the default pointer
     // For assistive technology; empty: the caption without its "&".
-    std::string accessibleName;
+    std::string accessibleName{};
 };
 
 enum class MenuEntryKind { Title, Item, Separator };
@@ -83,20 +91,20 @@ enum class MenuEntryKind { Title, Item, Separator };
 // belong to it.
 struct MenuEntry {
     MenuEntryKind kind = MenuEntryKind::Item;
-    std::string name;
-    std::string caption;
+    std::string name{};
+    std::string caption{};
     bool checked = false;
 };
 
 // `front` lies in front of `behind` where their rectangles overlap.
 struct Stacking {
-    std::string front;
-    std::string behind;
+    std::string front{};
+    std::string behind{};
 };
 
 struct WindowSpec {
-    std::string name;
-    std::string title;
+    std::string name{};
+    std::string title{};
     int clientWidth = 0;  // twips
     int clientHeight = 0;
     int left = 0;  // twips from the screen's top-left corner
@@ -104,9 +112,9 @@ struct WindowSpec {
     Colour background = 0;
     WindowFrame frame = WindowFrame::Sizable;
     const IndexedImage* icon = nullptr;  // static data; nullptr: no icon of its own
-    std::vector<MenuEntry> menu;
-    std::vector<ControlSpec> controls;
-    std::vector<Stacking> stacking;
+    std::vector<MenuEntry> menu{};
+    std::vector<ControlSpec> controls{};
+    std::vector<Stacking> stacking{};
 };
 
 // Indices into WindowSpec::controls and WindowSpec::menu: how handlers name what they change.

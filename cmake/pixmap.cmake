@@ -1,0 +1,75 @@
+# Pictures kept as text (one character a pixel, see tools/pixmap.py) and turned into what the
+# build needs at build time: no binary image is kept in the repository.
+#
+# sumora_add_pixmap(<target> <picture.txt>
+#                   HEADER <include path of the header declaring the function>
+#                   NAMESPACE <namespace> FUNCTION <function>
+#                   [ICO] [CUR] [PNG_SCALES <factor>...])
+#
+# Adds the C++ source that defines the picture as static toolkit data to <target>. With ICO or
+# CUR it also writes the Windows .ico or .cur file and the bare image that a resource holds
+# (.dib); with PNG_SCALES, one PNG per integer scale factor. These files belong to a custom
+# target named pixmap_<stem of the picture file>, whose properties name them:
+#   SUMORA_ICO, SUMORA_CUR, SUMORA_DIB   the Windows files (when asked for)
+#   SUMORA_PNGS                           the PNG files, in the order of PNG_SCALES
+# A consumer in another folder reads them with get_target_property() and adds a dependency on
+# that target.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SUMORA_PIXMAP_TOOL ${PROJECT_SOURCE_DIR}/tools/pixmap.py)
+
+function(sumora_add_pixmap target picture)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "ICO;CUR" "HEADER;NAMESPACE;FUNCTION" "PNG_SCALES")
+    if(NOT arg_HEADER OR NOT arg_NAMESPACE OR NOT arg_FUNCTION)
+        message(FATAL_ERROR "sumora_add_pixmap(${target}): HEADER, NAMESPACE and FUNCTION are needed")
+    endif()
+    get_filename_component(source ${picture} ABSOLUTE)
+    get_filename_component(stem ${picture} NAME_WE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/pixmaps)
+    set(cpp ${out}/${stem}.cpp)
+    set(outputs ${cpp})
+    set(options --cpp ${cpp} --header ${arg_HEADER} --namespace ${arg_NAMESPACE}
+                --function ${arg_FUNCTION})
+    set(files)
+    if(arg_ICO)
+        list(APPEND options --ico ${out}/${stem}.ico)
+        list(APPEND files ${out}/${stem}.ico)
+    endif()
+    if(arg_CUR)
+        list(APPEND options --cur ${out}/${stem}.cur)
+        list(APPEND files ${out}/${stem}.cur)
+    endif()
+    if(arg_ICO OR arg_CUR)
+        list(APPEND options --dib ${out}/${stem}.dib)
+        list(APPEND files ${out}/${stem}.dib)
+    endif()
+    set(pngs)
+    foreach(scale IN LISTS arg_PNG_SCALES)
+        set(png ${out}/${stem}_x${scale}.png)
+        list(APPEND options --png ${png}:${scale})
+        list(APPEND pngs ${png})
+    endforeach()
+    list(APPEND outputs ${files} ${pngs})
+
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+        COMMAND Python3::Interpreter ${SUMORA_PIXMAP_TOOL} ${source} ${options}
+        DEPENDS ${source} ${SUMORA_PIXMAP_TOOL}
+        COMMENT "Drawing ${stem} from its text picture"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${picture} ${cpp})
+
+    add_custom_target(pixmap_${stem} DEPENDS ${outputs})
+    add_dependencies(${target} pixmap_${stem})
+    if(arg_ICO)
+        set_property(TARGET pixmap_${stem} PROPERTY SUMORA_ICO ${out}/${stem}.ico)
+    endif()
+    if(arg_CUR)
+        set_property(TARGET pixmap_${stem} PROPERTY SUMORA_CUR ${out}/${stem}.cur)
+    endif()
+    if(arg_ICO OR arg_CUR)
+        set_property(TARGET pixmap_${stem} PROPERTY SUMORA_DIB ${out}/${stem}.dib)
+    endif()
+    set_property(TARGET pixmap_${stem} PROPERTY SUMORA_PNGS ${pngs})
+endfunction()

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "tests/identity/icon_file.h"
+#include "ui/about_window/about_window_layout.h"
 #include "ui/about_window/hand_pointer.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/window_icon.h"
 
 namespace sumora::tests {
@@ -224,6 +226,22 @@ TEST(HandPointerFile, HoldsTheHandWithItsHotSpotAndNoInvertingPixel) {
     EXPECT_EQ(file.dword(18), 22U);
     // A set mask bit over a non-zero index would invert the screen.
     expectImageMatches(file, about_window::handPointer().image);
+}
+
+// The layouts hand these pictures to the toolkit: the icon to the main window only, the hand to
+// the link label only.
+TEST(Pictures, TheLayoutsUseThemWhereTheyBelong) {
+    EXPECT_EQ(main_window::mainWindowLayout().icon, &main_window::windowIcon());
+    const toolkit::WindowSpec about = about_window::aboutLayout();
+    EXPECT_EQ(about.icon, nullptr);
+    for (const toolkit::ControlSpec& control : about.controls) {
+        EXPECT_EQ(control.pointer,
+                  control.name == "lblURL" ? &about_window::handPointer() : nullptr)
+            << control.name;
+    }
+    for (const toolkit::ControlSpec& control : main_window::mainWindowLayout().controls) {
+        EXPECT_EQ(control.pointer, nullptr) << control.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/about_window/hand_pointer.h"
 #include "ui/about_window/site_address.h"
 
 namespace sumora::about_window {
@@ -73,6 +74,7 @@ toolkit::WindowSpec aboutLayout() {
                               .underline = true,
                               .strikeout = false,
                               .charset = 0};
+    link.pointer = &handPointer();
 
     spec.controls = {
         control(ControlKind::CommandButton, "cmdAboutClose", "&Ok!", {2040, 1680, 975, 375}, 0),

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/main_window/window_icon.h"
+
 namespace sumora::main_window {
 
 namespace {
@@ -205,7 +207,7 @@ WindowSpec mainWindowLayout() {
         .top = 1755,
         .background = kBrownishRed,
         .frame = toolkit::WindowFrame::Sizable,
-        .icon = nullptr,
+        .icon = &windowIcon(),
         .menu = menus(),
         .controls = topBand(),
         .stacking = stacking(),

@@ -1,5 +1,6 @@
 #include "ui/about_window/frm_about.h"
 
+#include <memory>
 #include <string>
 
 #include "ui/about_window/about_window_layout.h"
@@ -34,8 +35,11 @@ void FrmAbout::click(toolkit::ControlId control) {
     }
 }
 
-std::unique_ptr<toolkit::Form> makeFrmAbout(toolkit::Application& application) {
-    return std::make_unique<FrmAbout>(application);
+toolkit::FormEntry formEntry() {
+    return {.name = std::string(kFormName),
+            .make = [](toolkit::Application& application) -> std::unique_ptr<toolkit::Form> {
+                return std::make_unique<FrmAbout>(application);
+            }};
 }
 
 }  // namespace sumora::about_window

@@ -3,9 +3,8 @@
 // The About window's handlers: "&Ok!" hides the window, the link label asks the desktop shell
 // to open the maker's web site. The form keeps no state and never touches the main window.
 
-#include <memory>
-
 #include "ui/about_window/about_window_layout.h"
+#include "ui/toolkit/project.h"
 #include "ui/toolkit/window.h"
 
 namespace sumora::about_window {
@@ -26,6 +25,7 @@ class FrmAbout final : public toolkit::Form {
     toolkit::Window* window_ = nullptr;
 };
 
-std::unique_ptr<toolkit::Form> makeFrmAbout(toolkit::Application& application);
+// frmAbout's entry in the project description.
+toolkit::FormEntry formEntry();
 
 }  // namespace sumora::about_window

@@ -7,11 +7,12 @@
 #                   [ICO] [CUR] [PNG_SCALES <factor>...])
 #
 # Adds the C++ source that defines the picture as static toolkit data to <target>. With ICO or
-# CUR it also writes the Windows .ico or .cur file and the bare image that a resource holds
-# (.dib); with PNG_SCALES, one PNG per integer scale factor. These files belong to a custom
-# target named pixmap_<stem of the picture file>, whose properties name them:
-#   SUMORA_ICO, SUMORA_CUR, SUMORA_DIB   the Windows files (when asked for)
-#   SUMORA_PNGS                           the PNG files, in the order of PNG_SCALES
+# CUR it also writes the Windows .ico or .cur file; with ICO also the bare image that an icon
+# resource holds (.dib). With PNG_SCALES, one PNG per integer scale factor. These files belong to
+# a custom target named pixmap_<stem of the picture file>, whose properties name them:
+#   SUMORA_ICO, SUMORA_DIB           with ICO
+#   SUMORA_CUR                       with CUR
+#   SUMORA_PNGS, SUMORA_PNG_SCALES   the PNG files and their scale factors, in the same order
 # A consumer in another folder reads them with get_target_property() and adds a dependency on
 # that target.
 
@@ -32,16 +33,12 @@ function(sumora_add_pixmap target picture)
                 --function ${arg_FUNCTION})
     set(files)
     if(arg_ICO)
-        list(APPEND options --ico ${out}/${stem}.ico)
-        list(APPEND files ${out}/${stem}.ico)
+        list(APPEND options --ico ${out}/${stem}.ico --dib ${out}/${stem}.dib)
+        list(APPEND files ${out}/${stem}.ico ${out}/${stem}.dib)
     endif()
     if(arg_CUR)
         list(APPEND options --cur ${out}/${stem}.cur)
         list(APPEND files ${out}/${stem}.cur)
-    endif()
-    if(arg_ICO OR arg_CUR)
-        list(APPEND options --dib ${out}/${stem}.dib)
-        list(APPEND files ${out}/${stem}.dib)
     endif()
     set(pngs)
     foreach(scale IN LISTS arg_PNG_SCALES)
@@ -64,12 +61,11 @@ function(sumora_add_pixmap target picture)
     add_dependencies(${target} pixmap_${stem})
     if(arg_ICO)
         set_property(TARGET pixmap_${stem} PROPERTY SUMORA_ICO ${out}/${stem}.ico)
+        set_property(TARGET pixmap_${stem} PROPERTY SUMORA_DIB ${out}/${stem}.dib)
     endif()
     if(arg_CUR)
         set_property(TARGET pixmap_${stem} PROPERTY SUMORA_CUR ${out}/${stem}.cur)
     endif()
-    if(arg_ICO OR arg_CUR)
-        set_property(TARGET pixmap_${stem} PROPERTY SUMORA_DIB ${out}/${stem}.dib)
-    endif()
     set_property(TARGET pixmap_${stem} PROPERTY SUMORA_PNGS ${pngs})
+    set_property(TARGET pixmap_${stem} PROPERTY SUMORA_PNG_SCALES ${arg_PNG_SCALES})
 endfunction()

@@ -7,3 +7,7 @@ if(PROJECT_VERSION_MINOR LESS 10)
 else()
     set(SUMORA_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 endif()
+# The numeric version as the Windows version block writes it.
+string(REPLACE "." "," SUMORA_VERSION_COMMAS "${SUMORA_VERSION_NUMERIC}")
+# The day this version was released, for the desktop's release list.
+set(SUMORA_RELEASE_DATE "2026-12-16")

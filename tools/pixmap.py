@@ -17,7 +17,8 @@ Outputs (each optional):
     --cpp FILE       C++ source defining the picture as static toolkit data
     --ico FILE       Windows icon file, one 32x32 4-bit image with an AND mask
     --cur FILE       Windows cursor file, the same image with the hot spot
-    --dib FILE       the bare image (header, palette, XOR and AND bitmaps) as a resource holds it
+    --dib FILE       the bare image (header, palette, XOR and AND bitmaps) as an icon resource
+                     holds it
     --png FILE[:N]   RGBA PNG, scaled by the integer factor N (nearest neighbour, default 1)
 """
 

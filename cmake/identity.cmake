@@ -1,0 +1,67 @@
+# The names the program carries outside its windows: in the Windows resources, the desktop
+# files and the package. The version comes from cmake/version.cmake.
+set(SUMORA_PRODUCT_NAME "Sumora")
+set(SUMORA_COMPANY_NAME "Orvel Software")
+set(SUMORA_COPYRIGHT "Copyright (C) Orvel Software")
+# The desktop's id for the program (reverse domain name), also the name of its icon there.
+set(SUMORA_APP_ID "com.orvelsoftware.sumora")
+set(SUMORA_SUMMARY "Arithmetic drill on a grid of exercises in four operations")
+set(SUMORA_COMMENT "Practise the four operations on a grid of exercises")
+
+# sumora_resource_script(<out_var>)
+# Writes the program's resource script (app/sumora.rc.in with the version, the names and the
+# generated pictures filled in) and sets <out_var> to its path. Needs the pixmap targets of the
+# window icon and the hand pointer, so call it after their folders.
+function(sumora_resource_script out_var)
+    get_target_property(SUMORA_ICON_DIB pixmap_window_icon SUMORA_DIB)
+    get_target_property(SUMORA_POINTER_CUR pixmap_hand_pointer SUMORA_CUR)
+    set(rc ${PROJECT_BINARY_DIR}/app/sumora.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/app/sumora.rc.in ${rc} @ONLY)
+    set(${out_var} ${rc} PARENT_SCOPE)
+endfunction()
+
+# The files the resource script reads, and the targets that make them.
+set(SUMORA_RESOURCE_TARGETS pixmap_window_icon pixmap_hand_pointer)
+function(sumora_resource_inputs out_var)
+    get_target_property(dib pixmap_window_icon SUMORA_DIB)
+    get_target_property(cur pixmap_hand_pointer SUMORA_CUR)
+    set(${out_var} ${dib} ${cur} ${PROJECT_SOURCE_DIR}/app/resource_ids.h PARENT_SCOPE)
+endfunction()
+
+# sumora_add_windows_resources(<target>)
+# Compiles the resource script into a Windows executable (the RC language must be enabled).
+function(sumora_add_windows_resources target)
+    sumora_resource_script(rc)
+    sumora_resource_inputs(inputs)
+    target_sources(${target} PRIVATE ${rc})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${inputs}")
+    add_dependencies(${target} ${SUMORA_RESOURCE_TARGETS})
+endfunction()
+
+# sumora_install_desktop_integration(<target>)
+# Installs the executable and what a Linux desktop needs to show and start it: the .desktop
+# entry, the AppStream metainfo and the icon in the hicolor theme at every size drawn (the
+# 32x32 picture and its nearest-neighbour enlargements).
+function(sumora_install_desktop_integration target)
+    include(GNUInstallDirs)
+    get_target_property(SUMORA_EXECUTABLE ${target} OUTPUT_NAME)
+    if(NOT SUMORA_EXECUTABLE)
+        set(SUMORA_EXECUTABLE ${target})
+    endif()
+    set(desktop ${PROJECT_BINARY_DIR}/app/${SUMORA_APP_ID}.desktop)
+    set(metainfo ${PROJECT_BINARY_DIR}/app/${SUMORA_APP_ID}.metainfo.xml)
+    configure_file(${PROJECT_SOURCE_DIR}/app/sumora.desktop.in ${desktop} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/app/sumora.metainfo.xml.in ${metainfo} @ONLY)
+
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    get_target_property(pngs pixmap_window_icon SUMORA_PNGS)
+    get_target_property(scales pixmap_window_icon SUMORA_PNG_SCALES)
+    foreach(png scale IN ZIP_LISTS pngs scales)
+        math(EXPR size "32 * ${scale}")
+        install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${SUMORA_APP_ID}.png)
+    endforeach()
+endfunction()

@@ -115,6 +115,11 @@ struct WindowSpec {
     std::vector<MenuEntry> menu{};
     std::vector<ControlSpec> controls{};
     std::vector<Stacking> stacking{};
+    // Rows of control names across which the arrow keys move the keyboard focus: Up, Down, Left
+    // and Right go to the neighbouring control in that direction, passing over one that cannot
+    // take the focus, and stop at the grid's edge instead of wrapping or leaving the grid. Keys
+    // on controls outside the grid behave as the toolkit's controls do by themselves.
+    std::vector<std::vector<std::string>> arrowGrid{};
 };
 
 // Indices into WindowSpec::controls and WindowSpec::menu: how handlers name what they change.

@@ -1,0 +1,29 @@
+#pragma once
+
+// Fonts of the layouts as QFonts: one QFont per distinct font, whatever the number of controls
+// that use it.
+
+#include <QFont>
+#include <utility>
+#include <vector>
+
+#include "ui/toolkit/layout.h"
+
+namespace sumora::toolkit::qt {
+
+// The toolkit's default user-interface font: small enough that every caption of the program's
+// layouts fits its control at 96 DPI ("10+10" in a 41 by 25 pixel button, "Multiplication"
+// beside a radio indicator in 81 pixels, "Enter your guess:" in two lines of 49 pixels).
+QFont defaultFont();
+
+class FontCache {
+  public:
+    // Faces that are missing ("MS Sans Serif" on most Linux systems) are left to fontconfig's
+    // substitution rather than replaced here.
+    const QFont& font(const Font& spec);
+
+  private:
+    std::vector<std::pair<Font, QFont>> fonts_;
+};
+
+}  // namespace sumora::toolkit::qt

@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "ui/toolkit/project.h"
+#include "ui/toolkit/qt/session.h"
+
+namespace sumora::toolkit {
+namespace {
+
+constexpr const char* kNeedsDisplay =
+    "Sumora needs a graphical display: start it from a desktop session, set DISPLAY to a "
+    "running X server, or run it under a virtual one with: xvfb-run scripts/run.sh\n";
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Messages that Qt prints while it connects to the display are held back: if the connection
+// fails, the user sees the one line above instead of Qt's report and abort.
+std::vector<std::pair<QtMsgType, QString>>& heldMessages() {
+    static std::vector<std::pair<QtMsgType, QString>> messages;
+    return messages;
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(kNeedsDisplay, stderr);
+        std::_Exit(1);
+    }
+    heldMessages().emplace_back(type, message);
+}
+
+}  // namespace
+
+void start(const ProjectDescription& project, int argc, char** argv) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+        std::fputs(kNeedsDisplay, stderr);
+        std::exit(1);
+    }
+    int status = 0;
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+        QApplication application(argc, argv);
+        qInstallMessageHandler(previous);
+        for (const auto& [type, message] : heldMessages()) {
+            qt_message_output(type, QMessageLogContext(), message);
+        }
+        heldMessages().clear();
+        QApplication::setApplicationName(QString::fromStdString(project.title));
+
+        qt::Session session(project);
+        session.openStartupForm();
+        status = session.run();
+    }
+    std::exit(status);
+}
+
+}  // namespace sumora::toolkit

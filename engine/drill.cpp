@@ -37,11 +37,11 @@ float quotient(std::int16_t x, std::int16_t y) {
     return static_cast<float>(x) / static_cast<float>(y);
 }
 
-std::string answerText(Operation operation, std::int16_t x, std::int16_t y) {
+AnswerText answerText(Operation operation, std::int16_t x, std::int16_t y) {
     if (operation == Operation::Division) {
-        return quotientText(quotient(x, y));
+        return quotientAnswer(quotient(x, y));
     }
-    return integerText(integerValue(operation, x, y));
+    return integerAnswer(integerValue(operation, x, y));
 }
 
 }  // namespace
@@ -51,11 +51,13 @@ std::string drillResult(int mode, std::optional<Operation> operation, std::int16
     if (!operation) {
         return {};
     }
-    std::string answer = answerText(*operation, x, y);
+    // The answer is built in place; what is returned (13 characters at most) fits a string's
+    // short-text buffer, so a call needs no heap.
+    const AnswerText answer = answerText(*operation, x, y);
     if (mode == kGiveAnswers) {
-        return answer;
+        return answer.str();
     }
-    const bool right = sameText(trimSpaces(guess), trimSpaces(answer));
+    const bool right = sameText(trimSpaces(guess), trimSpaces(answer.view()));
     return std::string(right ? kRight : kTryAgain);
 }
 

@@ -47,6 +47,13 @@ TEST(QuotientText, ValuesOutsideTheGrid) {
         Case{-0.5F, "-.5"},
         Case{-2.0F, "-2"},
         Case{32768.0F, " 32768"},
+        Case{-123456.7F, "-123456.7"},
+        Case{999999.94F, " 999999.9"},
+        Case{1e-4F, " .0001"},                 // the float just below 1e-4 rounds up to it
+        Case{0.00048828125F, " .0004882812"},  // an exact half goes to the even digit
+        // Far outside the drill the general exponent form takes over.
+        Case{1e7F, " 1e+07"},
+        Case{1e-5F, " 1e-05"},
         Case{std::numeric_limits<float>::infinity(), " inf"},
         Case{-std::numeric_limits<float>::infinity(), "-inf"},
         Case{std::numeric_limits<float>::quiet_NaN(), " nan"},

@@ -14,6 +14,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb x11-utils x11-apps xdotool openbox imagemagick
+    libxcb-damage0-dev libxcb-xtest0-dev
     at-spi2-core dbus-x11 python3-pyatspi
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     python3-pefile icoutils wine wine64

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -335,6 +337,12 @@ QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
         }
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(caption, parent);
+            // The standard style fills a group box with a shade of its own; a frame shows the
+            // window's colour inside its border, as the plain style draws it.
+            if (!frameStyle_) {
+                frameStyle_.reset(QStyleFactory::create(QStringLiteral("Windows")));
+            }
+            frame->setStyle(frameStyle_.get());
             widget = frame;
             ownColours = true;
             break;

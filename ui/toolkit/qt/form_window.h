@@ -13,6 +13,7 @@
 
 class QAction;
 class QButtonGroup;
+class QStyle;
 class QWidget;
 
 namespace sumora::toolkit::qt {
@@ -70,6 +71,8 @@ class FormWindow final : public Window {
     const WindowSpec& spec_;
     FontCache& fonts_;
     WindowEvents events_;
+    // Declared before top_, so that it outlives the frames that use it.
+    std::unique_ptr<QStyle> frameStyle_;
     std::unique_ptr<TopLevel> top_;
     QWidget* client_ = nullptr;
     QButtonGroup* options_ = nullptr;

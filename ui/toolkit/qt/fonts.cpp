@@ -5,7 +5,7 @@
 namespace sumora::toolkit::qt {
 
 QFont defaultFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSizeF(7.0);
     return font;
 }

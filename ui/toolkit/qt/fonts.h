@@ -13,7 +13,8 @@ namespace sumora::toolkit::qt {
 
 // The toolkit's default user-interface font: small enough that every caption of the program's
 // layouts fits its control at 96 DPI ("10+10" in a 41 by 25 pixel button, "Multiplication"
-// beside a radio indicator in 81 pixels, "Enter your guess:" in two lines of 49 pixels).
+// beside a radio indicator in 81 pixels, "Enter your guess:" in two lines of 49 pixels,
+// "A Division of Tarnwell Services" in 129 pixels).
 QFont defaultFont();
 
 class FontCache {

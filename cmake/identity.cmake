@@ -59,6 +59,7 @@ function(sumora_install_desktop_integration target)
     install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     get_target_property(pngs pixmap_window_icon SUMORA_PNGS)
     get_target_property(scales pixmap_window_icon SUMORA_PNG_SCALES)
+    add_dependencies(${target} pixmap_window_icon)
     foreach(png scale IN ZIP_LISTS pngs scales)
         math(EXPR size "32 * ${scale}")
         install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -5,8 +5,9 @@
 namespace sumora::toolkit::qt {
 
 QFont defaultFont() {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(7.0);
+    font.setStretch(QFont::SemiCondensed);
     return font;
 }
 

@@ -11,10 +11,12 @@
 
 namespace sumora::toolkit::qt {
 
-// The toolkit's default user-interface font: small enough that every caption of the program's
-// layouts fits its control at 96 DPI ("10+10" in a 41 by 25 pixel button, "Multiplication"
-// beside a radio indicator in 81 pixels, "Enter your guess:" in two lines of 49 pixels,
-// "A Division of Tarnwell Services" in 129 pixels).
+// The toolkit's default user-interface font: DejaVu Sans (Debian's standard face) at 7 points,
+// semi-condensed, so that every caption of the program's layouts fits its control at 96 DPI
+// ("10+10" in a 41 by 25 pixel button, "Multiplication" beside a radio indicator in 81 pixels,
+// "A Division of Tarnwell Services" in 129, "Enter your guess:" in two lines of 49 pixels).
+// fontconfig picks the condensed face where fonts-dejavu-extra is installed; with the core
+// fonts alone Qt narrows the regular face to the same width.
 QFont defaultFont();
 
 class FontCache {

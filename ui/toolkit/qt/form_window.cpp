@@ -171,6 +171,7 @@ FormWindow::FormWindow(const WindowSpec& spec, FontCache& fonts, WindowEvents ev
     : spec_(spec), fonts_(fonts), events_(std::move(events)), top_(std::make_unique<TopLevel>()) {
     top_->setObjectName(fromUtf8(spec.name));
     top_->setWindowTitle(fromUtf8(spec.title));
+    top_->setFont(defaultFont());
     if (spec.frame == WindowFrame::TitleOnlyTool) {
         top_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }

@@ -1,0 +1,429 @@
+// The Qt backend in-process on the offscreen platform: a window built from the test layout,
+// checked through the widgets, their pixels and real key and mouse events.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit_qt/test_forms.h"
+#include "ui/toolkit/qt/fonts.h"
+#include "ui/toolkit/qt/form_window.h"
+#include "ui/toolkit/qt/session.h"
+
+namespace sumora::toolkit::qt::testing {
+namespace {
+
+using Events = std::vector<std::string>;
+
+const QColor kBrownRgb(128, 64, 64);
+
+class QtBackend : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session_ = std::make_unique<Session>(testProject(log_));
+        session_->setShellOpener(
+            [this](const ShellOpenRequest& request) { opened_.push_back(request.file); });
+        session_->openStartupForm();
+        top_ = session_->widget("frmTest");
+        ASSERT_NE(top_, nullptr);
+        top_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top_));
+        log_.events.clear();
+    }
+
+    [[nodiscard]] const WindowSpec& spec() const { return session_->form("frmTest")->layout(); }
+    [[nodiscard]] FormWindow& window() const { return *session_->window("frmTest"); }
+    [[nodiscard]] QWidget* control(const std::string& name) const {
+        return window().control(controlId(spec(), name));
+    }
+    [[nodiscard]] QAction* action(const std::string& name) const {
+        return window().action(menuId(spec(), name));
+    }
+    [[nodiscard]] std::string focusName() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? "(none)" : focus->objectName().toStdString();
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top_;
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    // Access keys press their buttons with a short animation; wait for the click to land.
+    bool waitForEvents(const Events& expected) {
+        return QTest::qWaitFor([&] { return log_.events == expected; }, 2000);
+    }
+
+    EventLog log_;
+    std::vector<std::string> opened_;
+    std::unique_ptr<Session> session_;
+    QWidget* top_ = nullptr;
+};
+
+struct PixelCase {
+    const char* name;
+    QRect rect;
+};
+
+TEST_F(QtBackend, ControlsSitAtTheirPixelRectanglesAt96Dpi) {
+    // Twips / 15, edges converted: a 630-twip button at 240 is 42 wide, a 615-twip one 41.
+    const PixelCase cases[] = {
+        {"lblGuess", {8, 32, 49, 33}},   {"txtGuess", {64, 40, 73, 19}},
+        {"lblResult", {16, 64, 41, 17}}, {"txtResult", {64, 64, 73, 19}},
+        {"cmdG11", {16, 96, 41, 25}},    {"cmdG12", {64, 96, 41, 25}},
+        {"cmdG21", {16, 128, 42, 25}},   {"optBeta", {152, 40, 81, 17}},
+        {"fraGroup", {144, 0, 144, 65}}, {"lblLink", {8, 8, 100, 17}},
+    };
+    for (const auto& [name, rect] : cases) {
+        EXPECT_EQ(control(name)->geometry(), rect) << name;
+    }
+    // lblLink's rectangle is measured from its frame's corner.
+    EXPECT_EQ(control("lblLink")->parentWidget(), control("fraPlain"));
+    EXPECT_EQ(window().clientArea()->size(), QSize(300, 200));
+    EXPECT_EQ(window().clientArea()->mapTo(top_, QPoint(0, 0)).y(),
+              static_cast<QMainWindow*>(top_)->menuBar()->height());
+    // The frame's corner (there is no frame on the offscreen platform) at 1500, 1245 twips.
+    EXPECT_EQ(top_->frameGeometry().topLeft(), QPoint(100, 83));
+}
+
+TEST_F(QtBackend, DrawsEdgesAtTheScreensScale) {
+    // Run at scale 1 and, by CTest, again with QT_SCALE_FACTOR=2: every edge lands on twice the
+    // device pixel, and the client area grows to 600 by 400.
+    const QImage image = window().clientArea()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    EXPECT_EQ(image.size(), QSize(300, 200) * scale);
+    const auto at = [&](double x, double y) {
+        return image.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    // cmdG11 spans x 16..57 and y 96..121 in window pixels.
+    EXPECT_EQ(at(15.5, 108), kBrownRgb);
+    EXPECT_NE(at(16, 108), kBrownRgb);
+    EXPECT_NE(at(56.5, 108), kBrownRgb);
+    EXPECT_EQ(at(57, 108), kBrownRgb);
+    EXPECT_EQ(at(36, 95.5), kBrownRgb);
+    EXPECT_NE(at(36, 96), kBrownRgb);
+    // lblLink's opaque white background inside fraPlain (144 + 8, 120 + 8) past its text.
+    EXPECT_EQ(at(144 + 8 + 98, 120 + 8 + 8), QColor(Qt::white));
+    EXPECT_EQ(at(144 + 8 + 101, 120 + 8 + 8), kBrownRgb);
+}
+
+TEST_F(QtBackend, ColoursComeFromThePalettes) {
+    for (const char* name : {"lblGuess", "lblResult", "optAlpha", "optBeta", "fraGroup"}) {
+        const QWidget* widget = control(name);
+        EXPECT_TRUE(widget->autoFillBackground()) << name;
+        EXPECT_EQ(widget->palette().color(QPalette::Window), kBrownRgb) << name;
+        EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(Qt::white)) << name;
+    }
+    EXPECT_EQ(control("lblLink")->palette().color(QPalette::WindowText), QColor(192, 192, 0));
+    // A frame without a text colour of its own keeps the standard one.
+    EXPECT_EQ(control("fraPlain")->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+    // Command buttons and text boxes keep the standard colours, not the window's background.
+    for (const char* name : {"cmdOne", "txtGuess"}) {
+        const QWidget* widget = control(name);
+        for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base,
+                                QPalette::ButtonText, QPalette::Text}) {
+            const QPalette::ColorGroup group = widget->palette().currentColorGroup();
+            EXPECT_EQ(widget->palette().color(group, role),
+                      QApplication::palette().color(group, role))
+                << name;
+        }
+    }
+    EXPECT_EQ(window().clientArea()->palette().color(QPalette::Window), kBrownRgb);
+    EXPECT_NE(static_cast<QMainWindow*>(top_)->menuBar()->palette().color(QPalette::Window),
+              kBrownRgb);
+}
+
+TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
+    const QFont result = control("lblResult")->font();
+    EXPECT_EQ(result.family(), "MS Sans Serif");  // fontconfig substitutes when it is missing
+    EXPECT_DOUBLE_EQ(result.pointSizeF(), 9.75);
+    EXPECT_EQ(result.weight(), QFont::Normal);
+    EXPECT_FALSE(result.italic() || result.underline() || result.strikeOut());
+    const QFont link = control("lblLink")->font();
+    EXPECT_DOUBLE_EQ(link.pointSizeF(), 8.25);
+    EXPECT_TRUE(link.underline());
+    for (const char* name : {"cmdOne", "lblGuess", "optBeta", "txtGuess", "fraGroup"}) {
+        EXPECT_EQ(control(name)->font(), defaultFont()) << name;
+    }
+    EXPECT_EQ(defaultFont().family(), "DejaVu Sans");
+
+    FontCache cache;
+    const Font face{"MS Sans Serif", 9.75, 400, false, false, false, 0};
+    EXPECT_EQ(&cache.font(face), &cache.font(face));  // one QFont per distinct font
+}
+
+TEST_F(QtBackend, StartStateTitleIconAndCaptions) {
+    EXPECT_EQ(top_->windowTitle(), "Toolkit Test");
+    EXPECT_FALSE(control("txtResult")->isEnabled());
+    EXPECT_FALSE(control("txtGuess")->isEnabled());
+    EXPECT_TRUE(control("cmdOne")->isEnabled());
+    EXPECT_FALSE(control("cmdHidden")->isVisible());
+    EXPECT_TRUE(control("cmdOne")->isVisible());
+    EXPECT_TRUE(window().value(controlId(spec(), "optAlpha")));
+    EXPECT_FALSE(window().value(controlId(spec(), "optBeta")));
+    EXPECT_EQ(static_cast<QAbstractButton*>(control("cmdOne"))->text(), "&One");
+    EXPECT_EQ(static_cast<QGroupBox*>(control("fraGroup"))->title(), "Group");
+    EXPECT_EQ(static_cast<QLabel*>(control("lblGuess"))->alignment(),
+              Qt::AlignRight | Qt::AlignTop);
+    EXPECT_TRUE(static_cast<QLabel*>(control("lblGuess"))->wordWrap());
+    EXPECT_FALSE(static_cast<QLabel*>(control("lblResult"))->wordWrap());
+    EXPECT_EQ(static_cast<QLineEdit*>(control("txtGuess"))->text(), "");
+
+    const QImage icon = top_->windowIcon().pixmap(QSize(4, 2)).toImage();
+    ASSERT_EQ(icon.size(), QSize(4, 2));
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(icon.pixelColor(1, 0), QColor(0, 255, 0));
+    EXPECT_EQ(icon.pixelColor(2, 0).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(3, 0), QColor(0, 0, 255));
+    EXPECT_EQ(icon.pixelColor(3, 1), QColor(255, 255, 255));
+    EXPECT_EQ(icon.pixelColor(0, 1).alpha(), 0);
+
+    window().setTitle("Sumora - Division");
+    EXPECT_EQ(top_->windowTitle(), "Sumora - Division");
+    window().setCaption(controlId(spec(), "cmdG11"), "10/10");
+    EXPECT_EQ(static_cast<QAbstractButton*>(control("cmdG11"))->text(), "10/10");
+    window().setText(controlId(spec(), "txtGuess"), " .5 ");
+    EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), " .5 ");  // untrimmed
+}
+
+TEST_F(QtBackend, OneExclusiveGroupAcrossOptionsOutsideTheFrame) {
+    EXPECT_NE(control("optAlpha")->parentWidget(), control("fraGroup"));
+    QTest::mouseClick(control("optBeta"), Qt::LeftButton);
+    EXPECT_TRUE(window().value(controlId(spec(), "optBeta")));
+    EXPECT_FALSE(window().value(controlId(spec(), "optAlpha")));
+    QTest::mouseClick(control("optAlpha"), Qt::LeftButton);
+    EXPECT_TRUE(window().value(controlId(spec(), "optAlpha")));
+    EXPECT_FALSE(window().value(controlId(spec(), "optBeta")));
+    EXPECT_EQ(log_.events, (Events{"click optBeta", "click optAlpha"}));
+}
+
+TEST_F(QtBackend, StackingPutsFrontControlsInFront) {
+    QWidget* client = window().clientArea();
+    // Where the option buttons lie on the frame (listed before it), they are on top.
+    EXPECT_EQ(client->childAt(control("optAlpha")->geometry().center()), control("optAlpha"));
+    EXPECT_EQ(client->childAt(control("optBeta")->geometry().center()), control("optBeta"));
+    // lblGuess (y 32..64) and lblResult (y 64..80) share the row y = 64.
+    EXPECT_EQ(client->childAt(QPoint(20, 64)), control("lblGuess"));
+    EXPECT_EQ(client->childAt(QPoint(20, 65)), control("lblResult"));
+}
+
+TEST_F(QtBackend, TabWalksThePlacesPassingOverWhatCannotTakeTheFocus) {
+    const Events walk = {"cmdOne", "optAlpha", "optBeta", "cmdTool", "cmdG11",
+                         "cmdG13", "cmdG21",   "cmdG22",  "cmdG23",  "cmdOne"};
+    EXPECT_EQ(focusName(), "cmdOne");  // txtResult at place 0 is disabled
+    Events seen{focusName()};
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+        key(Qt::Key_Tab);
+        seen.push_back(focusName());
+    }
+    EXPECT_EQ(seen, walk);
+
+    // Enabled, the text box takes its place between optBeta and cmdTool; Backtab walks back.
+    window().setEnabled(controlId(spec(), "txtGuess"), true);
+    Events back;
+    for (int i = 0; i < 5; ++i) {
+        key(Qt::Key_Backtab);
+        back.push_back(focusName());
+    }
+    EXPECT_EQ(back, (Events{"cmdG23", "cmdG22", "cmdG21", "cmdG13", "cmdG11"}));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "txtGuess");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "optBeta");
+    EXPECT_TRUE(log_.events.empty());  // moving the focus chooses no option
+}
+
+TEST_F(QtBackend, AccessKeysEnterSpaceAndEscape) {
+    key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(waitForEvents({"click cmdTool"}));
+    session_->setFormVisible("frmTool", false);
+    top_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top_));
+    control("cmdOne")->setFocus();
+    log_.events.clear();
+
+    key(Qt::Key_Escape);
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    key(Qt::Key_Space);
+    EXPECT_EQ(log_.events, (Events{"click cmdOne", "click cmdOne", "click cmdOne"}));
+    // Enter in a text box presses no button.
+    window().setEnabled(controlId(spec(), "txtGuess"), true);
+    control("txtGuess")->setFocus();
+    log_.events.clear();
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    QTest::qWait(200);
+    EXPECT_TRUE(log_.events.empty());
+}
+
+TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
+    control("cmdG11")->setFocus();
+    const std::pair<int, const char*> moves[] = {
+        {Qt::Key_Left, "cmdG11"},   // the grid's edge
+        {Qt::Key_Up, "cmdG11"},     //
+        {Qt::Key_Right, "cmdG13"},  // over the disabled cmdG12
+        {Qt::Key_Right, "cmdG13"},  //
+        {Qt::Key_Down, "cmdG23"},   //
+        {Qt::Key_Down, "cmdG23"},   //
+        {Qt::Key_Left, "cmdG22"},   //
+        {Qt::Key_Up, "cmdG22"},     // cmdG12 above is disabled and nothing lies beyond
+        {Qt::Key_Left, "cmdG21"},   //
+        {Qt::Key_Up, "cmdG11"},
+    };
+    for (const auto& [arrow, expected] : moves) {
+        key(arrow);
+        EXPECT_EQ(focusName(), expected);
+    }
+    EXPECT_TRUE(log_.events.empty());
+}
+
+TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
+    auto* bar = static_cast<QMainWindow*>(top_)->menuBar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&Mode");
+    EXPECT_EQ(bar->actions()[1]->text(), "&Help");
+    const QList<QAction*> mode = bar->actions()[0]->menu()->actions();
+    ASSERT_EQ(mode.size(), 4);
+    EXPECT_EQ(mode[0], action("mnuGive"));
+    EXPECT_TRUE(mode[2]->isSeparator());
+    EXPECT_EQ(mode[2], action("mnuSep1"));
+    for (const char* name : {"mnuGive", "mnuFigure", "mnuExit", "mnuAbout"}) {
+        EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(action("mnuGive")->isChecked());
+    EXPECT_FALSE(action("mnuFigure")->isChecked());
+
+    // Alt+M opens "&Mode", F chooses "&Figure Answer"; the check marks wait for the handler.
+    key(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
+    ASSERT_TRUE(waitForEvents({"menu mnuFigure"}));
+    EXPECT_FALSE(action("mnuFigure")->isChecked());
+    window().setChecked(menuId(spec(), "mnuFigure"), true);
+    window().setChecked(menuId(spec(), "mnuGive"), false);
+    EXPECT_TRUE(action("mnuFigure")->isChecked());
+    EXPECT_FALSE(action("mnuGive")->isChecked());
+    action("mnuFigure")->trigger();  // choosing a checked item leaves it checked
+    EXPECT_TRUE(action("mnuFigure")->isChecked());
+}
+
+TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
+    QTest::mouseClick(control("lblLink"), Qt::LeftButton);
+    QTest::mouseClick(control("lblGuess"), Qt::LeftButton);
+    QTest::mouseClick(control("fraPlain"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(log_.events, (Events{"click lblLink", "click lblGuess"}));
+    EXPECT_EQ(opened_, (std::vector<std::string>{kLinkAddress}));
+
+    const QCursor pointer = control("lblLink")->cursor();
+    EXPECT_EQ(pointer.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(pointer.hotSpot(), QPoint(1, 0));
+    EXPECT_EQ(pointer.pixmap().toImage().pixelColor(1, 0), QColor(Qt::white));
+    EXPECT_EQ(pointer.pixmap().toImage().pixelColor(0, 0).alpha(), 0);
+    for (QWidget* other : {control("fraPlain"), control("lblGuess"), window().clientArea(), top_}) {
+        EXPECT_FALSE(other->testAttribute(Qt::WA_SetCursor)) << other->objectName().toStdString();
+    }
+}
+
+TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
+    EXPECT_EQ(session_->widget("frmTool"), nullptr);
+    QTest::mouseClick(control("cmdTool"), Qt::LeftButton);
+    QWidget* tool = session_->widget("frmTool");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    const Qt::WindowFlags flags = tool->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (const auto hint : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                            Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
+        EXPECT_FALSE(flags.testFlag(hint));
+    }
+    EXPECT_EQ(session_->window("frmTool")->clientArea()->size(), QSize(100, 60));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdOk"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 2000));
+    session_->setFormVisible("frmTool", true);
+    session_->setFormVisible("frmTool", true);  // no second window
+    EXPECT_EQ(session_->widget("frmTool"), tool);
+    EXPECT_TRUE(tool->isVisible());
+    // Closing it from its title bar hides it; the program goes on.
+    tool->close();
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_FALSE(session_->ended());
+    EXPECT_EQ(log_.events, (Events{"click cmdTool", "tool click cmdOk"}));
+}
+
+TEST_F(QtBackend, EndClosesEveryWindowAndDeliversNoFurtherEvent) {
+    session_->setFormVisible("frmTool", true);
+    action("mnuExit")->trigger();
+    EXPECT_TRUE(session_->ended());
+    EXPECT_FALSE(top_->isVisible());
+    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    static_cast<QAbstractButton*>(control("cmdOne"))->click();
+    action("mnuGive")->trigger();
+    session_->setFormVisible("frmTool", true);
+    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    EXPECT_EQ(log_.events, (Events{"menu mnuExit"}));
+    EXPECT_EQ(session_->run(), 0);  // returns at once after the end
+}
+
+TEST(QtBackendStart, ClosingTheStartUpWindowEndsTheProgram) {
+    EventLog log;
+    Session session(testProject(log));
+    session.openStartupForm();
+    EXPECT_EQ(log.events, (Events{"bind", "load"}));
+    session.widget("frmTest")->close();
+    EXPECT_TRUE(session.ended());
+}
+
+TEST(QtBackendStart, LoadArrivesAfterBindAndBeforeTheWindowIsShown) {
+    // Record, as the window is shown, what the form had heard by then.
+    struct ShowWatch final : QObject {
+        EventLog* log = nullptr;
+        Events atShow;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == "frmTest") {
+                atShow = log->events;
+            }
+            return false;
+        }
+    } watch;
+    EventLog log;
+    watch.log = &log;
+    QApplication::instance()->installEventFilter(&watch);
+    Session session(testProject(log));
+    session.openStartupForm();
+    QApplication::instance()->removeEventFilter(&watch);
+    EXPECT_EQ(watch.atShow, (Events{"bind", "load"}));
+    EXPECT_TRUE(session.widget("frmTest")->isVisible());
+}
+
+// That a text box's new text reaches assistive technology is checked end to end.
+TEST_F(QtBackend, AssistiveTechnologyReadsTheCaptionsAsNames) {
+    EXPECT_EQ(control("cmdOne")->accessibleName(), "One");
+    EXPECT_EQ(control("lblGuess")->accessibleName(), "Enter your guess:");
+    EXPECT_EQ(control("fraGroup")->accessibleName(), "Group");
+    EXPECT_EQ(control("txtResult")->accessibleName(), "Result");
+    window().setCaption(controlId(spec(), "cmdG11"), "1&0x10");
+    EXPECT_EQ(control("cmdG11")->accessibleName(), "10x10");
+    EXPECT_EQ(withoutAccessMarks("E&xit && &More"), "Exit & More");
+}
+
+}  // namespace
+}  // namespace sumora::toolkit::qt::testing

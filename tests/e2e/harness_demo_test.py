@@ -1,6 +1,7 @@
 """The harness and the Qt backend end to end, on the small demo program."""
 
 import os
+import sys
 import subprocess
 import unittest
 
@@ -37,9 +38,14 @@ class DemoAtNormalScale(unittest.TestCase):
             self.assertGreater(shot.count(WHITE, x + 8, y + 8, 120, 17, tolerance=60), 40)
 
             desktop.focus(window)
+            app.listen("object:text-changed")
             desktop.key("alt+w")
             wait_until("the text box to read 'written'",
                        lambda: app.find(name="Demo text", role="text").text == "written")
+            # Assistive technology hears of the text that the program set.
+            inserted = [e for e in app.events() if e["type"] == "object:text-changed:insert"]
+            self.assertIn(("Demo text", "written"),
+                          [(e["name"], e["any_data"]) for e in inserted])
 
             bx, by, bw, bh = app.find(name="Close", role="push button").extents
             self.assertEqual((bx - x, by - y, bw, bh), (120, 64, 65, 25))
@@ -83,17 +89,20 @@ class DemoAtTwiceTheScale(unittest.TestCase):
 
 class WithoutDisplay(unittest.TestCase):
     def test_one_clear_line_and_status_1(self):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run([EXECUTABLE], env=env, capture_output=True, text=True,
-                                timeout=30)
-        self.assertEqual(result.returncode, 1)
-        lines = result.stderr.splitlines()
-        self.assertEqual(len(lines), 1, result.stderr)
-        self.assertIn("needs a graphical display", lines[0])
-        self.assertIn("xvfb-run", lines[0])
+        base = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        unused = next(n for n in range(7000, 8000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+        for name, env in (("no DISPLAY", base), ("unreachable", {**base, "DISPLAY": f":{unused}"})):
+            with self.subTest(name):
+                result = subprocess.run([EXECUTABLE], env=env, capture_output=True, text=True,
+                                        timeout=30)
+                self.assertEqual(result.returncode, 1)
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertIn("needs a graphical display", lines[0])
+                self.assertIn("xvfb-run", lines[0])
 
 
 if __name__ == "__main__":
     EXECUTABLE = main_args()
-    unittest.main(argv=[os.sys.argv[0]])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])

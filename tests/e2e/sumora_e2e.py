@@ -188,7 +188,7 @@ class Desktop:
                 except ProcessLookupError:
                     pass
                 process.wait()
-            for stream in (process.stdin, process.stdout):
+            for stream in (process.stdin, process.stdout, process.stderr):
                 if stream:
                     stream.close()
         self._processes.clear()
@@ -366,6 +366,16 @@ class Application:
                           lambda: (lambda f: f if f and f.name == name else None)(self.focused()),
                           timeout)
 
+    def listen(self, *event_types):
+        """Starts recording the program's accessibility events of these types
+        ("object:text-changed", "object:state-changed:focused", ...)."""
+        self.request("listen", types=list(event_types))
+
+    def events(self, settle=0.3):
+        """The recorded events since the last call, after letting them arrive for `settle`
+        seconds: dicts with type, name and role of the source, detail1, detail2 and any_data."""
+        return self.request("events", settle=settle)
+
     def do_action(self, name, role=None, action=0):
         """Runs an object's action (by index or name), as assistive technology would."""
         self.request("action", name=name, role=role, action=action)
@@ -432,7 +442,38 @@ def _atspi_server():
         actions.doAction(index)
         return True
 
+    recorded = []
+
+    def record(event):
+        source = event.source
+        recorded.append({
+            "type": event.type, "name": source.name if source else None,
+            "role": source.getRoleName() if source else None,
+            "detail1": event.detail1, "detail2": event.detail2,
+            "any_data": event.any_data if isinstance(event.any_data, (str, int)) else None,
+        })
+
+    def listen(request):
+        for event_type in request["types"]:
+            pyatspi.Registry.registerEventListener(record, event_type)
+        return True
+
+    def events(request):
+        from gi.repository import GLib  # noqa: PLC0415
+
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + request["settle"]
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+        result = list(recorded)
+        recorded.clear()
+        return result
+
     handlers = {
+        "listen": listen,
+        "events": events,
         "app": lambda r: wait_until(f"the application {r['app']!r} on the accessibility bus",
                                     lambda: application(r["app"]) is not None,
                                     r["timeout"]),

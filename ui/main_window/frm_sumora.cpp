@@ -1,5 +1,6 @@
 #include "ui/main_window/frm_sumora.h"
 
+#include <memory>
 #include <string_view>
 
 namespace sumora::main_window {
@@ -127,6 +128,13 @@ void FrmSumora::giveAnswers() {
 void FrmSumora::clear() {
     window_->setText(txtResult_, "");
     window_->setText(txtYourGuess_, "");
+}
+
+toolkit::FormEntry formEntry() {
+    return {.name = std::string(kFormName),
+            .make = [](toolkit::Application& application) -> std::unique_ptr<toolkit::Form> {
+                return std::make_unique<FrmSumora>(application);
+            }};
 }
 
 }  // namespace sumora::main_window

@@ -11,6 +11,7 @@
 
 #include "engine/drill.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/toolkit/project.h"
 #include "ui/toolkit/window.h"
 
 namespace sumora::main_window {
@@ -70,5 +71,8 @@ class FrmSumora final : public toolkit::Form {
     // NOLINTNEXTLINE(readability-identifier-naming): the window's Mode, as the drill calls it
     int Mode = engine::kFigureAnswers;
 };
+
+// frmSumora's entry in the project description.
+toolkit::FormEntry formEntry();
 
 }  // namespace sumora::main_window

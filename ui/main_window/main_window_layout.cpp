@@ -124,6 +124,15 @@ std::vector<std::string> gridRun(int firstRow, int lastRow, int firstColumn, int
     return names;
 }
 
+// The arrow keys move the focus across the grid by row and column.
+std::vector<std::vector<std::string>> arrowGrid() {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 1; row <= kGridSize; ++row) {
+        rows.push_back(gridRun(row, row, 1, kGridSize));
+    }
+    return rows;
+}
+
 struct TabRun {
     int firstPlace;
     std::vector<std::string> controls;
@@ -214,6 +223,7 @@ WindowSpec mainWindowLayout() {
     };
     setBandStartStates(spec);
     addGrid(spec.controls);
+    spec.arrowGrid = arrowGrid();
     assignTabPlaces(spec);
     return spec;
 }

@@ -1,20 +1,17 @@
-// Until the windows exist, the program prints the answer texts of the drill.
-#include <cstdio>
-#include <string>
+// The entry point hands the project description to the toolkit and does nothing else.
+#include "ui/about_window/frm_about.h"
+#include "ui/main_window/frm_sumora.h"
+#include "ui/toolkit/project.h"
 
-#include "engine/drill.h"
-
-int main() {
-    using sumora::engine::Operation;
-    for (const Operation op : {Operation::Addition, Operation::Subtraction,
-                               Operation::Multiplication, Operation::Division}) {
-        for (std::int16_t x = 1; x <= 10; ++x) {
-            std::string line;
-            for (std::int16_t y = 1; y <= 10; ++y) {
-                line += sumora::engine::drillResult(sumora::engine::kGiveAnswers, op, x, y, "");
-            }
-            std::puts(line.c_str());
-        }
-    }
-    return 0;
+int main(int argc, char** argv) {
+    using namespace sumora;
+    const toolkit::ProjectDescription project{
+        .title = "Sumora",
+        .executableName = "Sumora",
+        .projectName = "Project1",
+        .language = 0x0409,  // English (United States)
+        .forms = {main_window::formEntry(), about_window::formEntry()},
+        .startupForm = std::string(main_window::kFormName),
+    };
+    toolkit::start(project, argc, argv);
 }

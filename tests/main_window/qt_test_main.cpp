@@ -1,0 +1,23 @@
+// In-process window tests run on Qt's offscreen platform: no display, the same widgets.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+namespace {
+
+// The offscreen platform reports every window operation it leaves out (raise, keyboard grabs);
+// those notes say nothing about the program.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+        qt_message_output(type, context, text);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreenNotes);
+    const QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,121 @@
+// The main window on Qt's offscreen platform: the time from a grid button's click event to the
+// new text in txtResult, and the time of an operation change (the title and a hundred captions).
+// Goals: under 50 us a click, under 1 ms an operation change. Reported, never asserted.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "ui/main_window/frm_sumora.h"
+#include "ui/toolkit/qt/form_window.h"
+#include "ui/toolkit/qt/session.h"
+
+namespace {
+
+using sumora::toolkit::controlId;
+
+// The program's main window, shown and active, as the user meets it.
+class MainWindow {
+  public:
+    MainWindow()
+        : session_({.title = "Sumora",
+                    .executableName = "Sumora",
+                    .projectName = "Project1",
+                    .language = 0x0409,
+                    .forms = {sumora::main_window::formEntry()},
+                    .startupForm = "frmSumora"}) {
+        session_.openStartupForm();
+        window_ = session_.window("frmSumora");
+        spec_ = &session_.form("frmSumora")->layout();
+        window_->widget()->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_->widget())) {
+            throw std::runtime_error("the main window did not become active");
+        }
+    }
+
+    [[nodiscard]] QWidget* control(const char* name) const {
+        return window_->control(controlId(*spec_, name));
+    }
+
+  private:
+    sumora::toolkit::qt::Session session_;
+    sumora::toolkit::qt::FormWindow* window_ = nullptr;
+    const sumora::toolkit::WindowSpec* spec_ = nullptr;
+};
+
+// Between events the program's event loop draws what changed; here that happens now and then
+// outside the timed part, so that posted updates do not pile up.
+void drawPending(benchmark::State& state, std::int64_t iteration) {
+    if (iteration % 256 == 0) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// Press and release on cmd3x7 (the button paints itself pressed, as on screen), then the
+// handler's Calculate and the new result text.
+void gridClick(benchmark::State& state, const char* mode) {
+    const MainWindow window;
+    if (std::string(mode) == "figure") {
+        // Figure mode reads and judges the guess as well.
+        QTest::keyClick(window.control("cmd1x1"), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
+        QTest::keyClicks(window.control("txtYourGuess"), "10");
+    }
+    QWidget* button = window.control("cmd3x7");
+    const auto* result = qobject_cast<QLineEdit*>(window.control("txtResult"));
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        benchmark::DoNotOptimize(result->text().size());
+        drawPending(state, ++iteration);
+    }
+    if (result->text().isEmpty()) {
+        state.SkipWithError("the click wrote no result");
+    }
+}
+BENCHMARK_CAPTURE(gridClick, give, "give")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridClick, figure, "figure")->Unit(benchmark::kMicrosecond);
+
+// Alternates Multiplication and Division, so that every click is a change.
+void operationChange(benchmark::State& state) {
+    const MainWindow window;
+    QWidget* const options[] = {window.control("optMult"), window.control("optDiv")};
+    std::size_t next = 0;
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(options[next], Qt::LeftButton);
+        next = 1 - next;
+        drawPending(state, ++iteration);
+    }
+    if (!qobject_cast<QRadioButton*>(options[1 - next])->isChecked()) {
+        state.SkipWithError("the option click chose nothing");
+    }
+}
+BENCHMARK(operationChange)->Unit(benchmark::kMicrosecond);
+
+// The offscreen platform notes every window operation it leaves out; they say nothing here.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+        qt_message_output(type, context, text);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreenNotes);
+    const QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,68 +1,13 @@
 """The real program under Xvfb with openbox, as a person and a screen reader meet it."""
 
-import json
-import os
-import queue
-import subprocess
 import sys
-import threading
-import time
 import unittest
 
-from sumora_e2e import Desktop, HarnessError, main_args, wait_until
+from sumora_e2e import Desktop, main_args, wait_until
 
 EXECUTABLE = None
 BROWN = (128, 64, 64)
 WHITE = (255, 255, 255)
-
-
-class ResultEvents:
-    """Text-change events of the program, as assistive technology receives them, gathered by a
-    listener process on the desktop's accessibility bus."""
-
-    def __init__(self, desktop):
-        self._lines = queue.Queue()
-        self._process = desktop._spawn(
-            [sys.executable, "-B", os.path.abspath(__file__), "--listen"],
-            stdout=subprocess.PIPE, text=True)
-        threading.Thread(target=self._read, daemon=True).start()
-        if self._lines.get(timeout=20) != "ready":
-            raise HarnessError("the event listener did not start")
-
-    def _read(self):
-        for line in self._process.stdout:
-            self._lines.put(line.strip())
-
-    def wait_for(self, name, text, timeout=10.0):
-        """Waits for an insertion of `text` into the object named `name`."""
-        deadline = time.monotonic() + timeout
-        seen = []
-        while time.monotonic() < deadline:
-            try:
-                event = json.loads(self._lines.get(timeout=max(0.0, deadline - time.monotonic())))
-            except queue.Empty:
-                break
-            seen.append(event)
-            if (event["type"].startswith("object:text-changed:insert")
-                    and event["name"] == name and event["data"] == text):
-                return event
-        raise HarnessError(f"no insertion of {text!r} into {name!r}; seen: {seen}")
-
-
-def listen():
-    import pyatspi  # noqa: PLC0415 - only in the listener process
-
-    def on_event(event):
-        try:
-            name = event.source.name
-        except Exception:  # noqa: BLE001 - the object may be gone already
-            name = None
-        print(json.dumps({"type": event.type, "name": name, "data": str(event.any_data)}),
-              flush=True)
-
-    pyatspi.Registry.registerEventListener(on_event, "object:text-changed")
-    print("ready", flush=True)
-    pyatspi.Registry.start()
 
 
 class PlayedEndToEnd(unittest.TestCase):
@@ -75,6 +20,13 @@ class PlayedEndToEnd(unittest.TestCase):
 
     def wait_for_result(self, app, text):
         wait_until(f"the result {text!r}", lambda: self.result_text(app) == text, timeout=10)
+
+    def assert_announced(self, app, text):
+        """The text's insertion into the result box reached assistive technology."""
+        events = app.events()
+        self.assertTrue(
+            any(e["type"].startswith("object:text-changed:insert") and e["name"] == "Result:"
+                and e["any_data"] == text for e in events), f"{text!r} not among {events}")
 
     def test_layout_play_and_close(self):
         with Desktop() as desktop:
@@ -110,11 +62,11 @@ class PlayedEndToEnd(unittest.TestCase):
             desktop.key("Tab")
             app.wait_for_focus("1+2")
 
-            events = ResultEvents(desktop)
+            app.listen("object:text-changed")
             seven = app.find(name="3+7", role="push button")
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, " 10")
-            events.wait_for("Result:", " 10")
+            self.assert_announced(app, " 10")
 
             desktop.key("alt+m", "f")
             wait_until("figure mode", lambda: "enabled" in app.find(
@@ -127,7 +79,7 @@ class PlayedEndToEnd(unittest.TestCase):
                 name="Enter your guess:", role="text").text == "10")
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, "Right!")
-            events.wait_for("Result:", "Right!")
+            self.assert_announced(app, "Right!")
 
             desktop.click(*self.centre(guess))
             desktop.key("Home")
@@ -145,8 +97,5 @@ class PlayedEndToEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--listen"]:
-        listen()
-    else:
-        EXECUTABLE = main_args()
-        unittest.main(argv=[sys.argv[0]])
+    EXECUTABLE = main_args()
+    unittest.main(argv=[sys.argv[0]])

@@ -1,7 +1,10 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,12 @@ void start(const ProjectDescription& project, int argc, char** argv) {
     }
     int status = 0;
     {
+        // Reading the font configuration is the largest single cost of the first window: Qt
+        // does it when the first control lays out its text. Read here on a second thread, it
+        // overlaps Qt's loading of its plugins and its connection to the display, and Qt then
+        // finds the configuration loaded. Joined before any window is built, so it is never
+        // read twice.
+        std::jthread fontConfiguration([] { FcInit(); });
         const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
         QApplication application(argc, argv);
         qInstallMessageHandler(previous);
@@ -52,6 +61,7 @@ void start(const ProjectDescription& project, int argc, char** argv) {
         }
         heldMessages().clear();
         QApplication::setApplicationName(QString::fromStdString(project.title));
+        fontConfiguration.join();
 
         qt::Session session(project);
         session.openStartupForm();

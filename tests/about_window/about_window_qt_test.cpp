@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +40,7 @@ sumora::toolkit::ProjectDescription project() {
             .executableName = "Sumora",
             .projectName = "Project1",
             .language = 0x0409,
-            .forms = {{.name = "frmSumora",
-                       .make = [](sumora::toolkit::Application& application)
-                           -> std::unique_ptr<sumora::toolkit::Form> {
-                           return std::make_unique<sumora::main_window::FrmSumora>(application);
-                       }},
-                      sumora::about_window::formEntry()},
+            .forms = {sumora::main_window::formEntry(), sumora::about_window::formEntry()},
             .startupForm = "frmSumora"};
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-for preset in dev fuzz sanitize; do
+for preset in dev fuzz windows sanitize; do
     echo "=== ${preset} ==="
     cmake --workflow --preset "${preset}"
 done

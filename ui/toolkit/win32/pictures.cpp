@@ -1,0 +1,70 @@
+#include "ui/toolkit/win32/pictures.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sumora::toolkit::win32 {
+
+namespace {
+
+// A colour bitmap (transparent pixels black) and an AND mask (transparent pixels set): the
+// screen shows through where the mask is set, and no pixel inverts it.
+IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int hotY) {
+    const int width = image.width;
+    const int height = image.height;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const ScreenDc screen(GetDC(nullptr));
+    BitmapHandle colour(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!colour || bits == nullptr) {
+        return {};
+    }
+
+    // Monochrome rows are padded to 16 bits.
+    const int maskStride = ((width + 15) / 16) * 2;
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskStride * height), 0);
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto at = static_cast<std::size_t>(y * width + x);
+            const std::uint8_t index = image.pixels[at];
+            if (index == IndexedImage::kTransparent) {
+                pixels[at] = 0;
+                mask[static_cast<std::size_t>(y * maskStride + x / 8)] |=
+                    static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(x % 8));
+            } else {
+                // 0x00RRGGBB is also the layout of a 32-bit DIB pixel.
+                pixels[at] = image.palette[index];
+            }
+        }
+    }
+    GdiFlush();
+    const BitmapHandle maskBitmap(CreateBitmap(width, height, 1, 1, mask.data()));
+
+    ICONINFO iconInfo{};
+    iconInfo.fIcon = icon ? TRUE : FALSE;
+    iconInfo.xHotspot = static_cast<DWORD>(hotX);
+    iconInfo.yHotspot = static_cast<DWORD>(hotY);
+    iconInfo.hbmMask = maskBitmap.get();
+    iconInfo.hbmColor = colour.get();
+    return IconHandle(CreateIconIndirect(&iconInfo));
+}
+
+}  // namespace
+
+IconHandle makeIcon(const IndexedImage& image) {
+    return makeIconOrPointer(image, true, 0, 0);
+}
+
+IconHandle makePointer(const PointerImage& pointer) {
+    return makeIconOrPointer(pointer.image, false, pointer.hotX, pointer.hotY);
+}
+
+}  // namespace sumora::toolkit::win32

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "app/resource_ids.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/creation_order.h"
@@ -18,8 +19,6 @@ namespace sumora::toolkit::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"SumoraForm";
-// The program icon's group icon resource: the window icon when the layout gives one.
-constexpr int kProgramIconResource = 1;
 // WM_DPICHANGED, in case the headers predate it.
 constexpr UINT kDpiChanged = 0x02E0;
 
@@ -106,10 +105,18 @@ FontHandle makeDefaultFont(int dpi) {
     return FontHandle(CreateFontIndirectW(&log));
 }
 
+// The executable's own pictures: the program icon is the window icon of the layout that has
+// one, the hand pointer the pointer of the control that has one. Without the resources (a test
+// program) the pictures are drawn from the layout's data.
 IconHandle loadProgramIcon(int systemMetricX, int systemMetricY) {
     return IconHandle(static_cast<HICON>(
-        LoadImageW(instance(), MAKEINTRESOURCEW(kProgramIconResource), IMAGE_ICON,
+        LoadImageW(instance(), MAKEINTRESOURCEW(SUMORA_PROGRAM_ICON), IMAGE_ICON,
                    GetSystemMetrics(systemMetricX), GetSystemMetrics(systemMetricY), 0)));
+}
+
+IconHandle loadHandPointer() {
+    return IconHandle(static_cast<HICON>(LoadImageW(
+        instance(), MAKEINTRESOURCEW(SUMORA_HAND_POINTER), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
 }
 
 std::wstring windowText(HWND window) {
@@ -202,7 +209,10 @@ void FormWindow::createIcons() {
     }
     for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         if (spec_.controls[id].pointer != nullptr) {
-            pointers_[id] = makePointer(*spec_.controls[id].pointer);
+            pointers_[id] = loadHandPointer();
+            if (!pointers_[id]) {
+                pointers_[id] = makePointer(*spec_.controls[id].pointer);
+            }
         }
     }
 }

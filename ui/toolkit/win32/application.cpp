@@ -140,7 +140,8 @@ class Win32Application final : public Application {
         return *forms_.back();
     }
 
-    // Tab, the arrow keys and Alt+letter go to the dialog manager of the window they are for.
+    // Arrow keys in a window's arrow grid move the focus across it; Tab, the other arrow keys
+    // and Alt+letter go to the dialog manager of the window they are for.
     bool isDialogMessage(MSG& message) {
         if (message.hwnd == nullptr) {
             return false;
@@ -148,6 +149,10 @@ class Win32Application final : public Application {
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
         for (const auto& live : forms_) {
             if (live->window().handle() == root) {
+                if (message.message == WM_KEYDOWN &&
+                    live->window().arrowKey(message.hwnd, message.wParam)) {
+                    return true;
+                }
                 return IsDialogMessageW(root, &message) != FALSE;
             }
         }

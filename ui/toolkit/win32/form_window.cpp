@@ -2,6 +2,7 @@
 
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <utility>
@@ -154,6 +155,12 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, FormEvents& events)
     dpi_ = dpiForWindow(window_.get());
     createIcons();
     createControls();
+    for (const auto& row : spec_.arrowGrid) {
+        std::vector<HWND>& handles = arrowGrid_.emplace_back();
+        for (const std::string& name : row) {
+            handles.push_back(controls_[controlId(spec_, name)]);
+        }
+    }
     applyDpi();
     SetWindowPos(window_.get(), nullptr, twipsToPixels(spec_.left, dpi_),
                  twipsToPixels(spec_.top, dpi_), 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
@@ -478,6 +485,38 @@ void FormWindow::setVisible(bool visible) {
     }
     ShowWindow(window_.get(), SW_SHOW);
     SetForegroundWindow(window_.get());
+}
+
+bool FormWindow::arrowKey(HWND focus, WPARAM key) {
+    const int down = key == VK_DOWN ? 1 : (key == VK_UP ? -1 : 0);
+    const int right = key == VK_RIGHT ? 1 : (key == VK_LEFT ? -1 : 0);
+    if (down == 0 && right == 0) {
+        return false;
+    }
+    for (std::size_t row = 0; row < arrowGrid_.size(); ++row) {
+        const auto& cells = arrowGrid_[row];
+        const auto found = std::find(cells.begin(), cells.end(), focus);
+        if (found == cells.end()) {
+            continue;
+        }
+        auto r = static_cast<std::ptrdiff_t>(row);
+        auto c = found - cells.begin();
+        // Pass over what cannot take the focus; at the grid's edge the focus stays.
+        while (true) {
+            r += down;
+            c += right;
+            if (r < 0 || r >= static_cast<std::ptrdiff_t>(arrowGrid_.size()) || c < 0 ||
+                c >= static_cast<std::ptrdiff_t>(arrowGrid_[static_cast<std::size_t>(r)].size())) {
+                return true;
+            }
+            const HWND next = arrowGrid_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (IsWindowEnabled(next) != FALSE && IsWindowVisible(next) != FALSE) {
+                SetFocus(next);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void FormWindow::showFirst() {

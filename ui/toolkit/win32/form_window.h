@@ -53,6 +53,9 @@ class FormWindow final : public Window {
     [[nodiscard]] HWND handle() const { return window_.get(); }
     // Shows the start-up window as the process was asked to show it.
     void showFirst();
+    // Moves the focus across the layout's arrow grid for an arrow key pressed on one of its
+    // controls; false when `focus` is not in the grid, so the dialog manager takes the key.
+    bool arrowKey(HWND focus, WPARAM key);
 
     static void registerClass();
 
@@ -87,6 +90,7 @@ class FormWindow final : public Window {
     MenuHandle menu_;
     // Child windows are destroyed with their parent; these are only names for them.
     std::vector<HWND> controls_;
+    std::vector<std::vector<HWND>> arrowGrid_;
     HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
     // Last, so that it goes first: the window is destroyed before what it draws with.
     WindowHandle window_;

@@ -2,12 +2,16 @@
 sumora_driver.exe (another Windows program in the same Wine prefix) and by real xdotool
 clicks and keys.
 
-Usage: wine_test.py SUMORA_EXE DRIVER_EXE ARTIFACT_DIR
+Usage: wine_test.py SUMORA_EXE DRIVER_EXE ARTIFACT_DIR SITE_ADDRESS
+
+The link's open request is seen where Wine hands it to a Unix browser: the prefix names a small
+script as its browser, which writes down each address it is given.
 
 Expected places come from the layouts' twips at 96 DPI (15 twips to the pixel), written out
 here independently of the program's own tables.
 """
 
+import ctypes
 import json
 import os
 import shutil
@@ -16,7 +20,7 @@ import sys
 import tempfile
 import time
 
-SUMORA, DRIVER, ARTIFACTS = sys.argv[1:4]
+SUMORA, DRIVER, ARTIFACTS, SITE_ADDRESS = sys.argv[1:5]
 MAIN = "Sumora - Addition"
 ABOUT = "About Sumora"
 
@@ -134,6 +138,12 @@ def main():
         started = time.monotonic()
         desktop.run("wineboot", "-i", timeout=180)
         print(f"note  Wine prefix created in {time.monotonic() - started:.1f} s", flush=True)
+        browser = os.path.join(desktop.root, "browser")
+        with open(browser, "w") as script:
+            script.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> {desktop.root}/opened\n")
+        os.chmod(browser, 0o755)
+        desktop.run("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers",
+                    "/d", browser, "/f")
         sumora = subprocess.Popen(["wine", SUMORA], env=desktop.env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         scenario(desktop, sumora)
@@ -171,6 +181,22 @@ def dump(desktop, form, title):
     return window
 
 
+def settled_dump(desktop, form, title, corner):
+    """The window once it stands at `corner`: for a moment after a window is mapped, Wine can
+    report the place of the X window inside the window manager's frame instead."""
+    found = {}
+
+    def placed():
+        found["window"] = dump(desktop, form, title)
+        return found["window"]["frame"][:2] == corner
+
+    try:
+        desktop.wait_for(placed, 5, f"{title} at {corner}")
+    except RuntimeError:
+        pass
+    return found["window"]
+
+
 def xdotool(desktop, *args):
     desktop.run("xdotool", *args)
 
@@ -185,6 +211,37 @@ def click_at(desktop, window, control):
 
 def keys(desktop, *names):
     xdotool(desktop, "key", "--delay", "20", *names)
+
+
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def pointer_over(desktop, window, control):
+    """The mouse pointer's size, hot spot and set of colours (ARGB) over a control, from the X
+    server."""
+    c = window["by_name"][control]
+    x = window["client"][0] + c["rect"][0] + 8
+    y = window["client"][1] + c["rect"][1] + c["rect"][3] // 2
+    xdotool(desktop, "mousemove", "--sync", str(x), str(y))
+    time.sleep(0.3)
+    xlib = ctypes.CDLL("libX11.so.6")
+    xfixes = ctypes.CDLL("libXfixes.so.3")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(desktop.env["DISPLAY"].encode())
+    try:
+        image = xfixes.XFixesGetCursorImage(display).contents
+        colours = {image.pixels[i] & 0xFFFFFFFF for i in range(image.width * image.height)}
+        return image.width, image.height, image.xhot, image.yhot, colours
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def screenshot(desktop, name):
@@ -232,7 +289,7 @@ def check_controls(window, expected, what):
 
 def scenario(desktop, sumora):
     desktop.wait_for(lambda: one(desktop, "count", MAIN) == "1", 60, "the main window")
-    main = dump(desktop, "frmSumora", MAIN)
+    main = settled_dump(desktop, "frmSumora", MAIN, [83, 117])
     by = main["by_name"]
 
     # The window: client area 7545 x 6510, a sizable frame with a menu, in the task bar.
@@ -329,7 +386,7 @@ def scenario(desktop, sumora):
     # The About window: one, a captioned tool window without system menu, owned, not resizable.
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
     desktop.wait_for(lambda: one(desktop, "count", ABOUT) == "1", 10, "the About window")
-    about = dump(desktop, "frmAbout", ABOUT)
+    about = settled_dump(desktop, "frmAbout", ABOUT, [218, 236])
     check(about["client"][2:] == [212, 140], f"About client area 212x140 (got {about['client'][2:]})")
     check(about["frame"][:2] == [218, 236], f"About frame's corner at 218,236 (got {about['frame'][:2]})")
     check(about["style"] & WS_CAPTION == WS_CAPTION and not about["style"] & WS_SYSMENU
@@ -357,12 +414,50 @@ def scenario(desktop, sumora):
     about_bg = pixel(about["client"][0] + 2, about["client"][1] + 2)
     check(about_bg == (128, 64, 64), f"About background is 128,64,64 (got {about_bg})")
 
+    # The hand over the link only; each click on it one open request, the window staying.
+    width, height, xhot, yhot, colours = pointer_over(desktop, about, "lblURL")
+    check((width, height, xhot, yhot) == (32, 32, 12, 1) and
+          {0xFFFFFFFF, 0xFF000080, 0xFF0000FF} <= colours,
+          f"over the link the pointer is the hand, hot spot 12,1 (got {width}x{height} at {xhot},{yhot})")
+    hand = (width, height, xhot, yhot)
+    other = pointer_over(desktop, about, "lblBy")[:4]
+    check(other != hand, f"over another label the pointer is the default one (got {other})")
+    for _ in range(2):
+        click_at(desktop, about, "lblURL")
+    opened = os.path.join(desktop.root, "opened")
+    desktop.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) >= 2, 20,
+                     "the open requests")
+    time.sleep(1)
+    requests = [line.rstrip("/") for line in open(opened).read().split()]
+    check(requests == [SITE_ADDRESS.rstrip("/")] * 2,
+          f"two clicks on the link ask the shell twice to open {SITE_ADDRESS} (got {requests})")
+    check(one(desktop, "count", ABOUT) == "1", "the About window stays after the link's click")
+
     one(desktop, "click", "frmAbout", ABOUT, "cmdAboutClose")
     check(one(desktop, "count", ABOUT) == "0", "Ok hides the About window")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == " 24",
           "showing and hiding About leaves the main window's result as it was")
 
-    # E&xit from the menu ends the process with status 0.
+    # Shown again: the same window with the same contents. Keys go to the window that has the X
+    # input focus, which a window shown by another process's message does not get by itself.
+    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
+    again = settled_dump(desktop, "frmAbout", ABOUT, about["frame"][:2])
+    check(again["controls"] == about["controls"] and again["frame"] == about["frame"],
+          "About shown again is the same window with the same contents")
+    xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
+    keys(desktop, "Escape")
+    check(one(desktop, "count", ABOUT) == "1", "Esc presses nothing")
+    keys(desktop, "alt+o")
+    check(one(desktop, "count", ABOUT) == "0", "Alt+O presses Ok")
+    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
+    xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
+    keys(desktop, "alt+F4")
+    time.sleep(0.5)
+    check(driver(desktop, ("count", ABOUT), ("count", MAIN)) == ["0", "1"],
+          "Alt+F4 hides the About window and leaves the main window")
+    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
+
+    # E&xit from the menu ends the process with status 0, the visible About window with it.
     one(desktop, "menu", "frmSumora", MAIN, "mnuExit")
     try:
         status = sumora.wait(timeout=15)

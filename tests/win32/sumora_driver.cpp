@@ -128,15 +128,15 @@ std::string dump(const std::string& form, const std::string& title) {
         const auto childStyle = static_cast<unsigned long>(GetWindowLongPtrW(child, GWL_STYLE));
         const auto childEx = static_cast<unsigned long>(GetWindowLongPtrW(child, GWL_EXSTYLE));
         const bool isButton = className(child) == "Button";
-        out += std::string(first ? "" : ",") + "{\"name\":" + quoted(nameOf(spec, child)) +
-               ",\"class\":" + quoted(className(child)) + ",\"text\":" + quoted(textOf(child)) +
-               ",\"rect\":" + rectJson(r) + ",\"style\":" + std::to_string(childStyle) +
-               ",\"exstyle\":" + std::to_string(childEx) +
-               ",\"parent_is_window\":" + (GetParent(child) == window ? "true" : "false") +
-               ",\"checked\":" +
-               (isButton && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? "true"
-                                                                                  : "false") +
-               "}";
+        out +=
+            std::string(first ? "" : ",") + "{\"name\":" + quoted(nameOf(spec, child)) +
+            ",\"class\":" + quoted(className(child)) + ",\"text\":" + quoted(textOf(child)) +
+            ",\"rect\":" + rectJson(r) + ",\"style\":" + std::to_string(childStyle) +
+            ",\"exstyle\":" + std::to_string(childEx) +
+            ",\"parent_is_window\":" + (GetParent(child) == window ? "true" : "false") +
+            ",\"checked\":" +
+            (isButton && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? "true" : "false") +
+            "}";
         first = false;
     }
     return out + "]}";

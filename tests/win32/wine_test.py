@@ -337,6 +337,12 @@ def scenario(desktop, sumora):
         got = one(desktop, "focus", "frmSumora", MAIN)
         check(got == expected, f"{count} more Tab(s) lead to {expected} (got {got})")
 
+    # Enter presses the focused button, Esc nothing.
+    keys(desktop, "Return")
+    check(text(desktop, MAIN, "frmSumora", "txtResult") == " 2", "Enter on cmd1x1 shows \" 2\"")
+    keys(desktop, "Escape")
+    check(one(desktop, "count", MAIN) == "1", "Esc leaves the main window as it was")
+
     # Give mode: the sum, written with its leading space.
     one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == " 10", "3+7 shows \" 10\"")
@@ -422,15 +428,17 @@ def scenario(desktop, sumora):
     hand = (width, height, xhot, yhot)
     other = pointer_over(desktop, about, "lblBy")[:4]
     check(other != hand, f"over another label the pointer is the default one (got {other})")
-    for _ in range(2):
-        click_at(desktop, about, "lblURL")
+    # One click, then a double click: three requests.
+    click_at(desktop, about, "lblURL")
+    xdotool(desktop, "click", "--repeat", "2", "--delay", "80", "1")
     opened = os.path.join(desktop.root, "opened")
-    desktop.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) >= 2, 20,
+    desktop.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) >= 3, 20,
                      "the open requests")
     time.sleep(1)
     requests = [line.rstrip("/") for line in open(opened).read().split()]
-    check(requests == [SITE_ADDRESS.rstrip("/")] * 2,
-          f"two clicks on the link ask the shell twice to open {SITE_ADDRESS} (got {requests})")
+    check(requests == [SITE_ADDRESS.rstrip("/")] * 3,
+          f"three quick clicks on the link ask the shell three times to open {SITE_ADDRESS} "
+          f"(got {requests})")
     check(one(desktop, "count", ABOUT) == "1", "the About window stays after the link's click")
 
     one(desktop, "click", "frmAbout", ABOUT, "cmdAboutClose")

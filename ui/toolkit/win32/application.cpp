@@ -110,7 +110,11 @@ class Win32Application final : public Application {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        forms_.clear();
+        // Later windows first: each form before its window, and owned windows before their
+        // owner, which would otherwise take them along.
+        while (!forms_.empty()) {
+            forms_.pop_back();
+        }
         return static_cast<int>(message.wParam);
     }
 

@@ -404,11 +404,15 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 events_.menuChosen(static_cast<MenuId>(id - kMenuCommandBase));
                 return 0;
             }
-            // BN_CLICKED and STN_CLICKED are both 0.
-            if (lParam != 0 && code == BN_CLICKED && id >= kControlCommandBase &&
-                id < controlCommand(controls_.size())) {
-                events_.controlClicked(static_cast<ControlId>(id - kControlCommandBase));
+            if (lParam == 0 || id < kControlCommandBase || id >= controlCommand(controls_.size())) {
                 return 0;
+            }
+            const auto control = static_cast<ControlId>(id - kControlCommandBase);
+            // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick
+            // clicks as a double click, which is a click all the same.
+            if (code == BN_CLICKED ||
+                (code == STN_DBLCLK && spec_.controls[control].kind == ControlKind::Label)) {
+                events_.controlClicked(control);
             }
             return 0;
         }

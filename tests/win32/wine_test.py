@@ -44,12 +44,14 @@ def check(condition, what):
         failures.append(what)
 
 
-def px(twips):
-    return twips // 15
+def px(twips, dpi=96):
+    """The nearest pixel, halves rounded up."""
+    return (twips * dpi + 720) // 1440
 
 
-def rect(left, top, width, height):
-    return [px(left), px(top), px(left + width) - px(left), px(top + height) - px(top)]
+def rect(left, top, width, height, dpi=96):
+    x, y = px(left, dpi), px(top, dpi)
+    return [x, y, px(left + width, dpi) - x, px(top + height, dpi) - y]
 
 
 # frmSumora, from the main window's layout tables: kind, caption, rectangle in twips.
@@ -147,6 +149,12 @@ def main():
         sumora = subprocess.Popen(["wine", SUMORA], env=desktop.env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         scenario(desktop, sumora)
+        # Again at 144 DPI: twips become more pixels.
+        desktop.run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                    "/t", "REG_DWORD", "/d", "144", "/f")
+        sumora = subprocess.Popen(["wine", SUMORA], env=desktop.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        at_144_dpi(desktop, sumora)
     finally:
         if sumora is not None and sumora.poll() is None:
             sumora.kill()
@@ -472,6 +480,27 @@ def scenario(desktop, sumora):
     except subprocess.TimeoutExpired:
         status = None
     check(status == 0, f"Exit ends the process with status 0 (got {status})")
+
+
+def at_144_dpi(desktop, sumora):
+    desktop.wait_for(lambda: one(desktop, "count", MAIN) == "1", 60, "the main window")
+    main = settled_dump(desktop, "frmSumora", MAIN, [px(1245, 144), px(1755, 144)])
+    check(main["client"][2:] == [755, 651], f"at 144 DPI the client area is 755x651 "
+          f"(got {main['client'][2:]})")
+    for name in ("cmd1x5", "cmd10x10", "optAddition", "Label1"):
+        _, _, twips = {**MAIN_BAND, **GRID}[name]
+        got = main["by_name"][name]["rect"]
+        check(got == rect(*twips, dpi=144), f"at 144 DPI {name} is at {rect(*twips, dpi=144)} "
+              f"(got {got})")
+
+    # Closing the main window from its title bar (the window manager's Alt+F4) ends the program.
+    xdotool(desktop, "search", "--name", MAIN, "windowactivate", "--sync")
+    keys(desktop, "alt+F4")
+    try:
+        status = sumora.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, f"closing the main window ends the process with status 0 (got {status})")
 
 
 if __name__ == "__main__":

@@ -334,6 +334,23 @@ def scenario(desktop, sumora):
     check(by["Label1"]["style"] & SS_TYPEMASK == SS_RIGHT and by["lblResult"]["style"] & SS_TYPEMASK
           in (SS_LEFT, SS_LEFTNOWORDWRAP), "Label1 is right-aligned, lblResult left-aligned")
 
+    # The window icon, as Wine hands it to the X server: the digits 1 to 5 placed like the
+    # spots of a die, each in its colour and box, on a transparent background.
+    status, output = desktop.run("sh", "-c", f"xprop -id $(xdotool search --name '{MAIN}' | head -1)"
+                                 " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON")
+    values = [int(v) for v in output.split("=", 1)[1].split(",")] if "=" in output else []
+    icon = values[2:2 + 32 * 32] if values[:2] == [32, 32] else []
+    boxes = {0xFFFF0000: (4, 6, 2, 10), 0xFFFF00FF: (24, 28, 2, 10), 0xFF00FF00: (14, 18, 10, 18),
+             0xFFFFFF00: (4, 8, 20, 28), 0xFF0000FF: (24, 28, 20, 28)}
+    seen = {}
+    for i, argb in enumerate(icon):
+        if argb >> 24:
+            seen.setdefault(argb, set()).add((i % 32, i // 32))
+    check(len(icon) == 1024 and set(seen) == set(boxes) and all(
+        all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in seen[c])
+        for c, (x0, x1, y0, y1) in boxes.items()),
+        "the window icon shows the five coloured digits in their boxes, the rest transparent")
+
     # Focus and the Tab order, with real keys. Focusable in give mode: the hundred grid buttons,
     # the option group once, Exit and Clear: 103 places.
     xdotool(desktop, "search", "--name", MAIN, "windowactivate", "--sync")
@@ -349,7 +366,8 @@ def scenario(desktop, sumora):
     keys(desktop, "Return")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == " 2", "Enter on cmd1x1 shows \" 2\"")
     keys(desktop, "Escape")
-    check(one(desktop, "count", MAIN) == "1", "Esc leaves the main window as it was")
+    check(driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")) == ["1", '" 2"'],
+          "Esc presses nothing in the main window")
 
     # Give mode: the sum, written with its leading space.
     one(desktop, "click", "frmSumora", MAIN, "cmd3x7")

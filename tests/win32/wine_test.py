@@ -369,6 +369,13 @@ def scenario(desktop, sumora):
     check(driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")) == ["1", '" 2"'],
           "Esc presses nothing in the main window")
 
+    # The arrow keys move across the grid and stop at its edges.
+    for key, count, expected in (("Right", 1, "cmd1x2"), ("Down", 1, "cmd2x2"), ("Left", 5, "cmd2x1"),
+                                 ("Up", 3, "cmd1x1"), ("Down", 12, "cmd10x1"), ("Up", 9, "cmd1x1")):
+        keys(desktop, *[key] * count)
+        got = one(desktop, "focus", "frmSumora", MAIN)
+        check(got == expected, f"{count} x {key} lead to {expected} (got {got})")
+
     # Give mode: the sum, written with its leading space.
     one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == " 10", "3+7 shows \" 10\"")

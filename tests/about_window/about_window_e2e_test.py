@@ -21,6 +21,7 @@ BROWN = (128, 64, 64)
 # 3270, 3540 twips from the screen's corner at 96 DPI; the window manager's frame starts there.
 FRAME_CORNER = (218, 236)
 CLIENT_SIZE = (212, 140)  # 3180 by 2100 twips
+HAND = (32, 32, 12, 1)  # the hand pointer's width, height and hot spot
 
 
 def make_opener(folder, then=""):
@@ -34,6 +35,10 @@ def make_opener(folder, then=""):
     os.chmod(script, 0o755)
     open(record, "w", encoding="utf-8").close()
     return record
+
+
+def xdotool(desktop, *args):
+    return desktop._run(["xdotool", *args], check=False).stdout
 
 
 def opens(record):
@@ -98,8 +103,7 @@ class AboutWindowEndToEnd(unittest.TestCase):
         with Desktop() as desktop:
             process, main, record = self.start(desktop)
             # Not built before it is first shown: no window of that title, hidden or not.
-            self.assertEqual(desktop._run(["xdotool", "search", "--name", f"^{ABOUT_TITLE}$"],
-                                          check=False).stdout, "")
+            self.assertEqual(xdotool(desktop, "search", "--name", f"^{ABOUT_TITLE}$"), "")
 
             about = self.choose_about(desktop, main)
             self.assertEqual(self.frame_corner(desktop, about), FRAME_CORNER)
@@ -120,20 +124,22 @@ class AboutWindowEndToEnd(unittest.TestCase):
             # The link: the pointer turns into the hand over it, and every click is one request.
             link = app.find(name=SITE_ADDRESS, role="label")
             lx, ly, lw, lh = link.extents
-            desktop._run(["xdotool", "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2)])
-            hand = wait_until("the hand pointer",
-                              lambda: (lambda p: p if p[:4] == (32, 32, 12, 1) else None)(
-                                  pointer_shown(desktop.display)), timeout=5)
+            def hand_shown():
+                shown = pointer_shown(desktop.display)
+                return shown if shown[:4] == HAND else None
+
+            xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2))
+            hand = wait_until("the hand pointer", hand_shown, timeout=5)
             self.assertIn(0xFF000080, hand[4])  # the navy cuff
             by = app.find(name="By Orvel Software", role="label").extents
-            desktop._run(["xdotool", "mousemove", "--sync", str(by[0] + 5), str(by[1] + 8)])
+            xdotool(desktop, "mousemove", "--sync", str(by[0] + 5), str(by[1] + 8))
             time.sleep(0.2)
-            self.assertNotEqual(pointer_shown(desktop.display)[:4], (32, 32, 12, 1))
+            self.assertNotEqual(pointer_shown(desktop.display)[:4], HAND)
 
             desktop.click(lx + lw // 2, ly + lh // 2)
             wait_until("an open request", lambda: opens(record), timeout=5)
-            desktop._run(["xdotool", "mousemove", "--sync", str(lx + lw // 2),
-                          str(ly + lh // 2), "click", "--repeat", "2", "--delay", "0", "1"])
+            xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
+                    "click", "--repeat", "2", "--delay", "0", "1")
             wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=5)
             time.sleep(0.5)
             self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
@@ -163,9 +169,12 @@ class AboutWindowEndToEnd(unittest.TestCase):
             about = self.choose_about(desktop, main)
 
             # Moved by the user, it comes back where it was left.
-            desktop._run(["xdotool", "windowmove", "--sync", str(about), "400", "300"])
-            moved = wait_until("the move", lambda: (lambda c: c if c != FRAME_CORNER else None)(
-                self.frame_corner(desktop, about)), timeout=5)
+            def moved_corner():
+                corner = self.frame_corner(desktop, about)
+                return corner if corner != FRAME_CORNER else None
+
+            xdotool(desktop, "windowmove", "--sync", str(about), "400", "300")
+            moved = wait_until("the move", moved_corner, timeout=5)
             desktop.focus(about)
             desktop.key("alt+o")
             desktop.wait_until_gone(ABOUT_TITLE)
@@ -174,18 +183,15 @@ class AboutWindowEndToEnd(unittest.TestCase):
 
             app = desktop.application("Sumora")
             x, y, w, h = app.find(name=SITE_ADDRESS, role="label").extents
-            windows_before = desktop._run(["xdotool", "search", "--onlyvisible", "--name", "."],
-                                          check=False).stdout
+            windows_before = xdotool(desktop, "search", "--onlyvisible", "--name", ".")
             desktop.click(x + w // 2, y + h // 2)
             wait_until("an open request", lambda: opens(record), timeout=5)
             desktop.focus(about)
-            started = time.monotonic()
             desktop.key("alt+o")
-            desktop.wait_until_gone(ABOUT_TITLE, timeout=2)
-            self.assertLess(time.monotonic() - started, 2)
+            desktop.wait_until_gone(ABOUT_TITLE, timeout=2)  # the opener is still running
             about = self.choose_about(desktop, main)
-            self.assertEqual(desktop._run(["xdotool", "search", "--onlyvisible", "--name", "."],
-                                          check=False).stdout, windows_before)
+            self.assertEqual(xdotool(desktop, "search", "--onlyvisible", "--name", "."),
+                             windows_before)
 
             # Closed by the window manager (Alt+F4): the program goes on, and the next
             # "&About...." shows it again (the toolkit makes it a new X window) with the same

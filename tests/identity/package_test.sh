@@ -59,7 +59,7 @@ deb=$scratch/package/sumora_1.01_$(dpkg --print-architecture).deb
 expect_equal Package "$(dpkg-deb -f "$deb" Package)" sumora
 expect_equal Version "$(dpkg-deb -f "$deb" Version)" 1.01
 expect_equal Maintainer "$(dpkg-deb -f "$deb" Maintainer)" "Orvel Software <packages@orvel.example>"
-summary=$(dpkg-deb -f "$deb" Description | head -n 1)
+summary=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [[ -n $summary ]] || fail "the package has no description"
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 1 ]] || fail "the description has no long text"
 
@@ -83,7 +83,8 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g')
 needed=$(readelf -d "$scratch/root/usr/bin/Sumora" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [[ -n $needed ]] || fail "readelf found no needed libraries"
 for library in $needed; do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+    # awk reads to the end: leaving early would end ldconfig by SIGPIPE and fail the pipeline.
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
     [[ -n $path ]] || fail "$library is not on this machine"
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")
     owner=${owner%%:*}

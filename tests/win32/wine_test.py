@@ -82,7 +82,7 @@ ABOUT_CONTROLS = {
     "lblVersion": ("Static", "Version 1.01", (1800, 360, 975, 255)),
     "lblBy": ("Static", "By Orvel Software", (1080, 600, 1215, 255)),
     "lblDivision": ("Static", "A Division of Tarnwell Services", (720, 840, 1935, 255)),
-    "lblURL": ("Static", None, (360, 1080, 2535, 255)),  # the site address
+    "lblURL": ("Static", SITE_ADDRESS, (360, 1080, 2535, 255)),
 }
 
 
@@ -217,6 +217,19 @@ def click_at(desktop, window, control):
     xdotool(desktop, "mousemove", "--sync", str(x), str(y), "click", "--delay", "0", "1")
 
 
+def settled(read, tries=20):
+    """What `read` gives once real input has been worked off: Wine takes X events in
+    asynchronously, so wait for the same answer twice in a row, 0.2 s apart."""
+    last = read()
+    for _ in range(tries):
+        time.sleep(0.2)
+        now = read()
+        if now == last:
+            return now
+        last = now
+    return last
+
+
 def keys(desktop, *names):
     xdotool(desktop, "key", "--delay", "20", *names)
 
@@ -235,7 +248,10 @@ def pointer_over(desktop, window, control):
     x = window["client"][0] + c["rect"][0] + 8
     y = window["client"][1] + c["rect"][1] + c["rect"][3] // 2
     xdotool(desktop, "mousemove", "--sync", str(x), str(y))
-    time.sleep(0.3)
+    return settled(lambda: cursor_image(desktop))
+
+
+def cursor_image(desktop):
     xlib = ctypes.CDLL("libX11.so.6")
     xfixes = ctypes.CDLL("libXfixes.so.3")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -288,7 +304,7 @@ def check_controls(window, expected, what):
             check(False, f"{what}: {name} exists")
             continue
         good = (c["class"] == cls and c["rect"] == rect(*twips) and c["parent_is_window"] and
-                (caption is None or c["text"] == caption))
+                c["text"] == caption)
         check(good, f"{what}: {name} is a {cls} {caption!r} at {rect(*twips)}"
               + ("" if good else f" (got {c['class']} {c['text']!r} at {c['rect']})"))
     check(len(window["controls"]) == len(expected),
@@ -359,21 +375,22 @@ def scenario(desktop, sumora):
                  (1, "cmd3x2"), (8, "cmd1x10"), (73, "cmdClear"), (1, "cmd1x1")]
     for count, expected in tab_steps:
         keys(desktop, *["Tab"] * count)
-        got = one(desktop, "focus", "frmSumora", MAIN)
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
         check(got == expected, f"{count} more Tab(s) lead to {expected} (got {got})")
 
     # Enter presses the focused button, Esc nothing.
     keys(desktop, "Return")
-    check(text(desktop, MAIN, "frmSumora", "txtResult") == " 2", "Enter on cmd1x1 shows \" 2\"")
+    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtResult")) == " 2", "Enter on cmd1x1 shows \" 2\"")
     keys(desktop, "Escape")
-    check(driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")) == ["1", '" 2"'],
+    check(settled(lambda: driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")))
+          == ["1", '" 2"'],
           "Esc presses nothing in the main window")
 
     # The arrow keys move across the grid and stop at its edges.
     for key, count, expected in (("Right", 1, "cmd1x2"), ("Down", 1, "cmd2x2"), ("Left", 5, "cmd2x1"),
                                  ("Up", 3, "cmd1x1"), ("Down", 12, "cmd10x1"), ("Up", 9, "cmd1x1")):
         keys(desktop, *[key] * count)
-        got = one(desktop, "focus", "frmSumora", MAIN)
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
         check(got == expected, f"{count} x {key} lead to {expected} (got {got})")
 
     # Give mode: the sum, written with its leading space.
@@ -385,11 +402,13 @@ def scenario(desktop, sumora):
     main = dump(desktop, "frmSumora", MAIN)
     check(not main["by_name"]["txtYourGuess"]["style"] & WS_DISABLED, "figure mode enables the guess box")
     click_at(desktop, main, "txtYourGuess")
+    settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
     xdotool(desktop, "type", "--delay", "20", "10")
-    check(text(desktop, MAIN, "frmSumora", "txtYourGuess") == "10", "the typed guess reads \"10\"")
+    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtYourGuess")) == "10",
+          "the typed guess reads \"10\"")
     for key, expected in (("shift+Tab", "cmdClear"), ("Tab", "txtYourGuess"), ("Tab", "cmd1x1")):
         keys(desktop, key)
-        got = one(desktop, "focus", "frmSumora", MAIN)
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
         check(got == expected, f"figure mode: {key} leads to {expected} (got {got})")
     one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == "Right!", "guess \"10\" on 3+7 is \"Right!\"")
@@ -398,8 +417,8 @@ def scenario(desktop, sumora):
     check(text(desktop, MAIN, "frmSumora", "txtResult") == "Try Again!",
           "guess \"010\" on 3+7 is \"Try Again!\"")
     keys(desktop, "alt+c")
-    check(driver(desktop, ("text", "frmSumora", MAIN, "txtResult"),
-                 ("text", "frmSumora", MAIN, "txtYourGuess")) == ['""', '""'],
+    check(settled(lambda: driver(desktop, ("text", "frmSumora", MAIN, "txtResult"),
+                                 ("text", "frmSumora", MAIN, "txtYourGuess"))) == ['""', '""'],
           "Alt+C clears both boxes")
     one(desktop, "menu", "frmSumora", MAIN, "mnuGive")
 
@@ -416,11 +435,12 @@ def scenario(desktop, sumora):
     by_message = text(desktop, mult, "frmSumora", "txtResult")
     one(desktop, "settext", "frmSumora", mult, "txtResult", "")
     click_at(desktop, main, "cmd4x6")
-    by_mouse = text(desktop, mult, "frmSumora", "txtResult")
+    by_mouse = settled(lambda: text(desktop, mult, "frmSumora", "txtResult"))
     check(by_message == " 24" and by_mouse == by_message,
           f"4x6 shows \" 24\" by BM_CLICK ({by_message!r}) and by a mouse click ({by_mouse!r})")
     click_at(desktop, main, "optAddition")
-    check(one(desktop, "count", MAIN) == "1", "a mouse click on Addition brings its title back")
+    check(settled(lambda: one(desktop, "count", MAIN)) == "1",
+          "a mouse click on Addition brings its title back")
 
     # The About window: one, a captioned tool window without system menu, owned, not resizable.
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
@@ -487,14 +507,16 @@ def scenario(desktop, sumora):
           "About shown again is the same window with the same contents")
     xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
     keys(desktop, "Escape")
-    check(one(desktop, "count", ABOUT) == "1", "Esc presses nothing")
+    check(settled(lambda: one(desktop, "count", ABOUT)) == "1", "Esc presses nothing")
+    keys(desktop, "Tab")
+    check(settled(lambda: one(desktop, "focus", "frmAbout", ABOUT)) == "cmdAboutClose",
+          "Tab leaves the focus on Ok")
     keys(desktop, "alt+o")
-    check(one(desktop, "count", ABOUT) == "0", "Alt+O presses Ok")
+    check(settled(lambda: one(desktop, "count", ABOUT)) == "0", "Alt+O presses Ok")
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
     xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
     keys(desktop, "alt+F4")
-    time.sleep(0.5)
-    check(driver(desktop, ("count", ABOUT), ("count", MAIN)) == ["0", "1"],
+    check(settled(lambda: driver(desktop, ("count", ABOUT), ("count", MAIN))) == ["0", "1"],
           "Alt+F4 hides the About window and leaves the main window")
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
 

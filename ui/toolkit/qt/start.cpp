@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/toolkit/project.h"
+#include "ui/toolkit/qt/deferred_icon_style.h"
 #include "ui/toolkit/qt/session.h"
 
 namespace sumora::toolkit {
@@ -61,6 +62,7 @@ void start(const ProjectDescription& project, int argc, char** argv) {
         }
         heldMessages().clear();
         QApplication::setApplicationName(QString::fromStdString(project.title));
+        QApplication::setStyle(new qt::DeferredIconStyle);
         fontConfiguration.join();
 
         qt::Session session(project);

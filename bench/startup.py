@@ -108,6 +108,13 @@ def main() -> int:
     parser.add_argument("--build-dir", type=Path, default=SOURCE / "build" / "release")
     args = parser.parse_args()
 
+    # Other work on the machine spreads the figures: when allowed, the programs under test, their
+    # X server and window manager run ahead of it. The same for both programs.
+    try:
+        os.nice(-10)
+    except PermissionError:
+        print("note: running at normal priority; figures spread more on a busy machine")
+
     build_dir = args.build_dir.resolve()
     if not args.no_build:
         build(build_dir)

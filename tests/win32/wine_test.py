@@ -217,10 +217,16 @@ def click_at(desktop, window, control):
     xdotool(desktop, "mousemove", "--sync", str(x), str(y), "click", "--delay", "0", "1")
 
 
-def settled(read, tries=20):
+def settled(read, tries=20, expected=None, patience=15.0):
     """What `read` gives once real input has been worked off: Wine takes X events in
-    asynchronously, so wait for the same answer twice in a row, 0.2 s apart."""
+    asynchronously, so wait for the same answer twice in a row, 0.2 s apart. With `expected`,
+    first give a busy machine up to `patience` seconds to get there: a long run of keys can
+    pause halfway for longer than two reads."""
     last = read()
+    deadline = time.monotonic() + patience
+    while expected is not None and last != expected and time.monotonic() < deadline:
+        time.sleep(0.2)
+        last = read()
     for _ in range(tries):
         time.sleep(0.2)
         now = read()
@@ -375,12 +381,12 @@ def scenario(desktop, sumora):
                  (1, "cmd3x2"), (8, "cmd1x10"), (73, "cmdClear"), (1, "cmd1x1")]
     for count, expected in tab_steps:
         keys(desktop, *["Tab"] * count)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
         check(got == expected, f"{count} more Tab(s) lead to {expected} (got {got})")
 
     # Enter presses the focused button, Esc nothing.
     keys(desktop, "Return")
-    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtResult")) == " 2", "Enter on cmd1x1 shows \" 2\"")
+    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtResult"), expected=" 2") == " 2", "Enter on cmd1x1 shows \" 2\"")
     keys(desktop, "Escape")
     check(settled(lambda: driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")))
           == ["1", '" 2"'],
@@ -390,7 +396,7 @@ def scenario(desktop, sumora):
     for key, count, expected in (("Right", 1, "cmd1x2"), ("Down", 1, "cmd2x2"), ("Left", 5, "cmd2x1"),
                                  ("Up", 3, "cmd1x1"), ("Down", 12, "cmd10x1"), ("Up", 9, "cmd1x1")):
         keys(desktop, *[key] * count)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
         check(got == expected, f"{count} x {key} lead to {expected} (got {got})")
 
     # Give mode: the sum, written with its leading space.
@@ -404,11 +410,11 @@ def scenario(desktop, sumora):
     click_at(desktop, main, "txtYourGuess")
     settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
     xdotool(desktop, "type", "--delay", "20", "10")
-    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtYourGuess")) == "10",
+    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtYourGuess"), expected="10") == "10",
           "the typed guess reads \"10\"")
     for key, expected in (("shift+Tab", "cmdClear"), ("Tab", "txtYourGuess"), ("Tab", "cmd1x1")):
         keys(desktop, key)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
+        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
         check(got == expected, f"figure mode: {key} leads to {expected} (got {got})")
     one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
     check(text(desktop, MAIN, "frmSumora", "txtResult") == "Right!", "guess \"10\" on 3+7 is \"Right!\"")
@@ -418,7 +424,8 @@ def scenario(desktop, sumora):
           "guess \"010\" on 3+7 is \"Try Again!\"")
     keys(desktop, "alt+c")
     check(settled(lambda: driver(desktop, ("text", "frmSumora", MAIN, "txtResult"),
-                                 ("text", "frmSumora", MAIN, "txtYourGuess"))) == ['""', '""'],
+                                 ("text", "frmSumora", MAIN, "txtYourGuess")),
+                  expected=['""', '""']) == ['""', '""'],
           "Alt+C clears both boxes")
     one(desktop, "menu", "frmSumora", MAIN, "mnuGive")
 
@@ -512,11 +519,12 @@ def scenario(desktop, sumora):
     check(settled(lambda: one(desktop, "focus", "frmAbout", ABOUT)) == "cmdAboutClose",
           "Tab leaves the focus on Ok")
     keys(desktop, "alt+o")
-    check(settled(lambda: one(desktop, "count", ABOUT)) == "0", "Alt+O presses Ok")
+    check(settled(lambda: one(desktop, "count", ABOUT), expected="0") == "0", "Alt+O presses Ok")
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
     xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
     keys(desktop, "alt+F4")
-    check(settled(lambda: driver(desktop, ("count", ABOUT), ("count", MAIN))) == ["0", "1"],
+    check(settled(lambda: driver(desktop, ("count", ABOUT), ("count", MAIN)),
+                  expected=["0", "1"]) == ["0", "1"],
           "Alt+F4 hides the About window and leaves the main window")
     one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
 

@@ -10,7 +10,6 @@
 // Usage: startup_probe [--about] [--settle MS] [--timeout MS] PROGRAM [ARGS...]
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,16 +19,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -61,6 +63,8 @@ class Connection {
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+    Connection(Connection&&) = delete;
+    Connection& operator=(Connection&&) = delete;
     ~Connection() { xcb_disconnect(connection_); }
 
     [[nodiscard]] xcb_connection_t* get() const { return connection_; }
@@ -101,15 +105,17 @@ class Keyboard {
             throw std::runtime_error("cannot read the keyboard map");
         }
         perCode_ = reply->keysyms_per_keycode;
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply.get());
-        syms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
+        const std::span syms(
+            xcb_get_keyboard_mapping_keysyms(reply.get()),
+            static_cast<std::size_t>(xcb_get_keyboard_mapping_keysyms_length(reply.get())));
+        syms_.assign(syms.begin(), syms.end());
     }
 
     [[nodiscard]] xcb_keycode_t code(xcb_keysym_t sym) const {
-        for (std::size_t i = 0; i < syms_.size(); ++i) {
-            if (syms_[i] == sym) {
-                return static_cast<xcb_keycode_t>(first_ + i / perCode_);
-            }
+        const auto found = std::find(syms_.begin(), syms_.end(), sym);
+        if (found != syms_.end()) {
+            const auto index = static_cast<std::size_t>(found - syms_.begin());
+            return static_cast<xcb_keycode_t>(first_ + index / perCode_);
         }
         throw std::runtime_error("no key for keysym " + std::to_string(sym));
     }
@@ -149,24 +155,22 @@ struct Options {
     std::vector<char*> command;
 };
 
-Options parse(int argc, char** argv) {
+Options parse(std::span<char*> args) {
     Options options;
-    int i = 1;
-    for (; i < argc && argv[i][0] == '-'; ++i) {
-        const std::string arg = argv[i];
+    std::size_t i = 1;
+    for (; i < args.size() && args[i][0] == '-'; ++i) {
+        const std::string arg = args[i];
         if (arg == "--about") {
             options.about = true;
-        } else if (arg == "--settle" && i + 1 < argc) {
-            options.settleMs = std::atoi(argv[++i]);
-        } else if (arg == "--timeout" && i + 1 < argc) {
-            options.timeoutMs = std::atoi(argv[++i]);
+        } else if (arg == "--settle" && i + 1 < args.size()) {
+            options.settleMs = std::stoi(args[++i]);
+        } else if (arg == "--timeout" && i + 1 < args.size()) {
+            options.timeoutMs = std::stoi(args[++i]);
         } else {
             throw std::runtime_error("unknown option " + arg);
         }
     }
-    for (; i < argc; ++i) {
-        options.command.push_back(argv[i]);
-    }
+    options.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
     if (options.command.empty()) {
         throw std::runtime_error(
             "usage: startup_probe [--about] [--settle MS] [--timeout MS] PROGRAM [ARGS...]");
@@ -209,6 +213,8 @@ class Probe {
 
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
+    Probe(Probe&&) = delete;
+    Probe& operator=(Probe&&) = delete;
 
     ~Probe() {
         if (pid_ > 0) {
@@ -234,21 +240,23 @@ class Probe {
             return firstWindow([](const Watched& w) { return w.paintedAt.has_value(); });
         });
         const Watched& shown = windows_.at(main);
-        std::printf("map_ms=%.2f paint_ms=%.2f", millisecondsSince(start_, *shown.mappedAt),
-                    millisecondsSince(start_, *shown.paintedAt));
+        std::cout << std::fixed << std::setprecision(2)
+                  << "map_ms=" << millisecondsSince(start_, *shown.mappedAt)
+                  << " paint_ms=" << millisecondsSince(start_, *shown.paintedAt);
         std::this_thread::sleep_for(std::chrono::milliseconds(options_.settleMs));
-        std::printf(" hwm_kb=%s rss_kb=%s", statusField(pid_, "VmHWM").c_str(),
-                    statusField(pid_, "VmRSS").c_str());
+        std::cout << " hwm_kb=" << statusField(pid_, "VmHWM")
+                  << " rss_kb=" << statusField(pid_, "VmRSS");
 
         if (options_.about) {
-            for (const char* showing : {"about1", "about2"}) {
+            for (const std::string showing : {"about1", "about2"}) {
                 const Showing times = showAbout(main);
-                std::printf(" %s_menu_ms=%.2f %s_map_ms=%.2f %s_paint_ms=%.2f", showing,
-                            times.menuClosed, showing, times.mapped, showing, times.painted);
+                std::cout << ' ' << showing << "_menu_ms=" << times.menuClosed << ' ' << showing
+                          << "_map_ms=" << times.mapped << ' ' << showing
+                          << "_paint_ms=" << times.painted;
             }
-            std::printf(" about_hwm_kb=%s", statusField(pid_, "VmHWM").c_str());
+            std::cout << " about_hwm_kb=" << statusField(pid_, "VmHWM");
         }
-        std::printf("\n");
+        std::cout << '\n';
     }
 
   private:
@@ -268,7 +276,7 @@ class Probe {
     }
 
     // A menu of the program drawn since `since`, or XCB_NONE.
-    xcb_window_t openMenu(Clock::time_point since) const {
+    [[nodiscard]] xcb_window_t openMenu(Clock::time_point since) const {
         for (const auto& [id, w] : windows_) {
             if (w.popup && w.mapped && owned_.contains(id) && w.paintedAt &&
                 *w.paintedAt >= since) {
@@ -284,9 +292,8 @@ class Probe {
         const auto deadline = Clock::now() + std::chrono::milliseconds(
                                                  timeoutMs > 0 ? timeoutMs : options_.timeoutMs);
         while (true) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(x_.get())) {
-                handle(event);
-                std::free(event);
+            while (const auto event = adopt(xcb_poll_for_event(x_.get()))) {
+                handle(event.get());
             }
             if (const xcb_window_t found = done(); found != XCB_NONE) {
                 return found;
@@ -391,9 +398,8 @@ class Probe {
         for (const xcb_keycode_t code : codes) {
             keyboard_.press(code);
         }
-        for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-            keyboard_.release(*code);
-        }
+        std::for_each(codes.rbegin(), codes.rend(),
+                      [this](xcb_keycode_t code) { keyboard_.release(code); });
         xcb_flush(x_.get());
     }
 
@@ -472,13 +478,13 @@ class Probe {
 
 int main(int argc, char** argv) {
     try {
-        const Options options = parse(argc, argv);
+        const Options options = parse(std::span(argv, static_cast<std::size_t>(argc)));
         Probe probe(options);
         probe.run();
         return 0;
     } catch (const std::exception& error) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "startup_probe: %s\n", error.what());
+        std::cout << std::flush;
+        std::cerr << "startup_probe: " << error.what() << '\n';
         return 1;
     }
 }

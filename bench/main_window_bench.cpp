@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +41,10 @@ class MainWindow {
     [[nodiscard]] QWidget* control(const char* name) const {
         return window_->control(controlId(*spec_, name));
     }
+    [[nodiscard]] sumora::toolkit::Form& form() const { return *session_.form("frmSumora"); }
+    [[nodiscard]] sumora::toolkit::ControlId id(const char* name) const {
+        return controlId(*spec_, name);
+    }
 
   private:
     sumora::toolkit::qt::Session session_;
@@ -49,14 +52,13 @@ class MainWindow {
     const sumora::toolkit::WindowSpec* spec_ = nullptr;
 };
 
-// Between events the program's event loop draws what changed; here that happens now and then
-// outside the timed part, so that posted updates do not pile up.
-void drawPending(benchmark::State& state, std::int64_t iteration) {
-    if (iteration % 256 == 0) {
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+// Between two clicks the program's event loop draws what the first one changed. Here that
+// happens outside the timed part; left pending, it would be drawn inside the next click (Qt
+// draws a pressed button at once, and with it everything else waiting to be drawn).
+void drawPending(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
 }
 
 // Press and release on cmd3x7 (the button paints itself pressed, as on screen), then the
@@ -71,11 +73,10 @@ void gridClick(benchmark::State& state, const char* mode) {
     }
     QWidget* button = window.control("cmd3x7");
     const auto* result = qobject_cast<QLineEdit*>(window.control("txtResult"));
-    std::int64_t iteration = 0;
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
         benchmark::DoNotOptimize(result->text().size());
-        drawPending(state, ++iteration);
+        drawPending(state);
     }
     if (result->text().isEmpty()) {
         state.SkipWithError("the click wrote no result");
@@ -89,17 +90,31 @@ void operationChange(benchmark::State& state) {
     const MainWindow window;
     QWidget* const options[] = {window.control("optMult"), window.control("optDiv")};
     std::size_t next = 0;
-    std::int64_t iteration = 0;
     for (auto _ : state) {
         QTest::mouseClick(options[next], Qt::LeftButton);
         next = 1 - next;
-        drawPending(state, ++iteration);
+        drawPending(state);
     }
     if (!qobject_cast<QRadioButton*>(options[1 - next])->isChecked()) {
         state.SkipWithError("the option click chose nothing");
     }
 }
 BENCHMARK(operationChange)->Unit(benchmark::kMicrosecond);
+
+// The option buttons' handler alone, as the toolkit calls it once the group has changed: the
+// title and the hundred captions. The difference to operationChange is Qt's own work on the
+// click (the pressed button drawn at once, the group's exclusive toggling).
+void operationChangeHandler(benchmark::State& state) {
+    const MainWindow window;
+    const sumora::toolkit::ControlId options[] = {window.id("optMult"), window.id("optDiv")};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        window.form().click(options[next]);
+        next = 1 - next;
+        drawPending(state);
+    }
+}
+BENCHMARK(operationChangeHandler)->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform notes every window operation it leaves out; they say nothing here.
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {

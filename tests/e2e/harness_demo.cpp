@@ -77,7 +77,7 @@ WindowSpec toolLayout() {
 class DemoForm final : public Form {
   public:
     explicit DemoForm(Application& app) : app_(app) {}
-    const WindowSpec& layout() const override { return spec_; }
+    [[nodiscard]] const WindowSpec& layout() const override { return spec_; }
     void bind(Window& window) override { window_ = &window; }
     void click(ControlId control) override {
         if (control == controlId(spec_, "cmdWrite")) {
@@ -103,7 +103,7 @@ class DemoForm final : public Form {
 class ToolForm final : public Form {
   public:
     explicit ToolForm(Application& app) : app_(app) {}
-    const WindowSpec& layout() const override { return spec_; }
+    [[nodiscard]] const WindowSpec& layout() const override { return spec_; }
     void bind(Window& /*window*/) override {}
     void click(ControlId /*control*/) override { app_.setFormVisible("frmTool", false); }
 

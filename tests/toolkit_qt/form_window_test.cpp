@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,12 @@ class QtBackend : public ::testing::Test {
     [[nodiscard]] QAction* action(const std::string& name) const {
         return window().action(menuId(spec(), name));
     }
-    [[nodiscard]] std::string focusName() const {
+    template <class Widget>
+    [[nodiscard]] Widget* as(const std::string& name) const {
+        return qobject_cast<Widget*>(control(name));
+    }
+    [[nodiscard]] QMenuBar* menuBar() const { return top_->findChild<QMenuBar*>(); }
+    [[nodiscard]] static std::string focusName() {
         const QWidget* focus = QApplication::focusWidget();
         return focus == nullptr ? "(none)" : focus->objectName().toStdString();
     }
@@ -62,7 +68,7 @@ class QtBackend : public ::testing::Test {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
     // Access keys press their buttons with a short animation; wait for the click to land.
-    bool waitForEvents(const Events& expected) {
+    [[nodiscard]] bool waitForEvents(const Events& expected) const {
         return QTest::qWaitFor([&] { return log_.events == expected; }, 2000);
     }
 
@@ -73,27 +79,31 @@ class QtBackend : public ::testing::Test {
 };
 
 struct PixelCase {
-    const char* name;
+    const char* name = "";
     QRect rect;
 };
 
 TEST_F(QtBackend, ControlsSitAtTheirPixelRectanglesAt96Dpi) {
     // Twips / 15, edges converted: a 630-twip button at 240 is 42 wide, a 615-twip one 41.
-    const PixelCase cases[] = {
-        {"lblGuess", {8, 32, 49, 33}},   {"txtGuess", {64, 40, 73, 19}},
-        {"lblResult", {16, 64, 41, 17}}, {"txtResult", {64, 64, 73, 19}},
-        {"cmdG11", {16, 96, 41, 25}},    {"cmdG12", {64, 96, 41, 25}},
-        {"cmdG21", {16, 128, 42, 25}},   {"optBeta", {152, 40, 81, 17}},
-        {"fraGroup", {144, 0, 144, 65}}, {"lblLink", {8, 8, 100, 17}},
-    };
+    const std::array<PixelCase, 10> cases = {{
+        {"lblGuess", {8, 32, 49, 33}},
+        {"txtGuess", {64, 40, 73, 19}},
+        {"lblResult", {16, 64, 41, 17}},
+        {"txtResult", {64, 64, 73, 19}},
+        {"cmdG11", {16, 96, 41, 25}},
+        {"cmdG12", {64, 96, 41, 25}},
+        {"cmdG21", {16, 128, 42, 25}},
+        {"optBeta", {152, 40, 81, 17}},
+        {"fraGroup", {144, 0, 144, 65}},
+        {"lblLink", {8, 8, 100, 17}},
+    }};
     for (const auto& [name, rect] : cases) {
         EXPECT_EQ(control(name)->geometry(), rect) << name;
     }
     // lblLink's rectangle is measured from its frame's corner.
     EXPECT_EQ(control("lblLink")->parentWidget(), control("fraPlain"));
     EXPECT_EQ(window().clientArea()->size(), QSize(300, 200));
-    EXPECT_EQ(window().clientArea()->mapTo(top_, QPoint(0, 0)).y(),
-              static_cast<QMainWindow*>(top_)->menuBar()->height());
+    EXPECT_EQ(window().clientArea()->mapTo(top_, QPoint(0, 0)).y(), menuBar()->height());
     // The frame's corner (there is no frame on the offscreen platform) at 1500, 1245 twips.
     EXPECT_EQ(top_->frameGeometry().topLeft(), QPoint(100, 83));
 }
@@ -142,8 +152,7 @@ TEST_F(QtBackend, ColoursComeFromThePalettes) {
         }
     }
     EXPECT_EQ(window().clientArea()->palette().color(QPalette::Window), kBrownRgb);
-    EXPECT_NE(static_cast<QMainWindow*>(top_)->menuBar()->palette().color(QPalette::Window),
-              kBrownRgb);
+    EXPECT_NE(menuBar()->palette().color(QPalette::Window), kBrownRgb);
 }
 
 TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
@@ -174,13 +183,12 @@ TEST_F(QtBackend, StartStateTitleIconAndCaptions) {
     EXPECT_TRUE(control("cmdOne")->isVisible());
     EXPECT_TRUE(window().value(controlId(spec(), "optAlpha")));
     EXPECT_FALSE(window().value(controlId(spec(), "optBeta")));
-    EXPECT_EQ(static_cast<QAbstractButton*>(control("cmdOne"))->text(), "&One");
-    EXPECT_EQ(static_cast<QGroupBox*>(control("fraGroup"))->title(), "Group");
-    EXPECT_EQ(static_cast<QLabel*>(control("lblGuess"))->alignment(),
-              Qt::AlignRight | Qt::AlignTop);
-    EXPECT_TRUE(static_cast<QLabel*>(control("lblGuess"))->wordWrap());
-    EXPECT_FALSE(static_cast<QLabel*>(control("lblResult"))->wordWrap());
-    EXPECT_EQ(static_cast<QLineEdit*>(control("txtGuess"))->text(), "");
+    EXPECT_EQ(as<QAbstractButton>("cmdOne")->text(), "&One");
+    EXPECT_EQ(as<QGroupBox>("fraGroup")->title(), "Group");
+    EXPECT_EQ(as<QLabel>("lblGuess")->alignment(), Qt::AlignRight | Qt::AlignTop);
+    EXPECT_TRUE(as<QLabel>("lblGuess")->wordWrap());
+    EXPECT_FALSE(as<QLabel>("lblResult")->wordWrap());
+    EXPECT_EQ(as<QLineEdit>("txtGuess")->text(), "");
 
     const QImage icon = top_->windowIcon().pixmap(QSize(4, 2)).toImage();
     ASSERT_EQ(icon.size(), QSize(4, 2));
@@ -194,7 +202,7 @@ TEST_F(QtBackend, StartStateTitleIconAndCaptions) {
     window().setTitle("Sumora - Division");
     EXPECT_EQ(top_->windowTitle(), "Sumora - Division");
     window().setCaption(controlId(spec(), "cmdG11"), "10/10");
-    EXPECT_EQ(static_cast<QAbstractButton*>(control("cmdG11"))->text(), "10/10");
+    EXPECT_EQ(as<QAbstractButton>("cmdG11")->text(), "10/10");
     window().setText(controlId(spec(), "txtGuess"), " .5 ");
     EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), " .5 ");  // untrimmed
 }
@@ -273,7 +281,7 @@ TEST_F(QtBackend, AccessKeysEnterSpaceAndEscape) {
 
 TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
     control("cmdG11")->setFocus();
-    const std::pair<int, const char*> moves[] = {
+    const std::array<std::pair<int, const char*>, 10> moves = {{
         {Qt::Key_Left, "cmdG11"},   // the grid's edge
         {Qt::Key_Up, "cmdG11"},     //
         {Qt::Key_Right, "cmdG13"},  // over the disabled cmdG12
@@ -284,7 +292,7 @@ TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
         {Qt::Key_Up, "cmdG22"},     // cmdG12 above is disabled and nothing lies beyond
         {Qt::Key_Left, "cmdG21"},   //
         {Qt::Key_Up, "cmdG11"},
-    };
+    }};
     for (const auto& [arrow, expected] : moves) {
         key(arrow);
         EXPECT_EQ(focusName(), expected);
@@ -293,7 +301,7 @@ TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
 }
 
 TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
-    auto* bar = static_cast<QMainWindow*>(top_)->menuBar();
+    auto* bar = menuBar();
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0]->text(), "&Mode");
     EXPECT_EQ(bar->actions()[1]->text(), "&Help");
@@ -375,7 +383,7 @@ TEST_F(QtBackend, EndClosesEveryWindowAndDeliversNoFurtherEvent) {
     EXPECT_TRUE(session_->ended());
     EXPECT_FALSE(top_->isVisible());
     EXPECT_FALSE(session_->widget("frmTool")->isVisible());
-    static_cast<QAbstractButton*>(control("cmdOne"))->click();
+    as<QAbstractButton>("cmdOne")->click();
     action("mnuGive")->trigger();
     session_->setFormVisible("frmTool", true);
     EXPECT_FALSE(session_->widget("frmTool")->isVisible());

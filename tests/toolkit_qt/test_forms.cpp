@@ -42,7 +42,7 @@ ControlSpec shared(ControlSpec spec, Colour foreground = kWhite) {
 class TestForm final : public Form {
   public:
     TestForm(Application& app, EventLog& log) : app_(app), log_(log) {}
-    const WindowSpec& layout() const override { return spec_; }
+    [[nodiscard]] const WindowSpec& layout() const override { return spec_; }
     void bind(Window& window) override {
         window_ = &window;
         log_.events.emplace_back("bind");
@@ -79,7 +79,7 @@ class TestForm final : public Form {
 class ToolForm final : public Form {
   public:
     ToolForm(Application& app, EventLog& log) : app_(app), log_(log) {}
-    const WindowSpec& layout() const override { return spec_; }
+    [[nodiscard]] const WindowSpec& layout() const override { return spec_; }
     void bind(Window& /*window*/) override {}
     void click(ControlId id) override {
         log_.events.push_back("tool click " + spec_.controls.at(id).name);

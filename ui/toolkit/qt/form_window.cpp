@@ -126,7 +126,10 @@ class KeyFilter final : public QObject {
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = dynamic_cast<const QKeyEvent*>(event);
+        if (key == nullptr) {
+            return false;
+        }
         const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (modifiers != Qt::NoModifier) {
             return false;

@@ -34,6 +34,10 @@ class FormWindow final : public Window {
   public:
     // The spec must outlive the window (layouts are the forms' own data).
     FormWindow(const WindowSpec& spec, FontCache& fonts, WindowEvents events);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    FormWindow(FormWindow&&) = delete;
+    FormWindow& operator=(FormWindow&&) = delete;
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;

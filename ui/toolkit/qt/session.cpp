@@ -31,15 +31,15 @@ Session::Session(ProjectDescription project) : project_(std::move(project)) {
 
 Session::~Session() = default;
 
-const Session::Built* Session::find(std::string_view form) const {
+Session::Built* Session::find(std::string_view form) const {
     const auto found = std::find_if(built_.begin(), built_.end(),
                                     [form](const auto& built) { return built->name == form; });
     return found == built_.end() ? nullptr : found->get();
 }
 
 Session::Built& Session::build(std::string_view form) {
-    if (const Built* existing = find(form)) {
-        return const_cast<Built&>(*existing);
+    if (Built* existing = find(form)) {
+        return *existing;
     }
     const auto entry = std::find_if(project_.forms.begin(), project_.forms.end(),
                                     [form](const FormEntry& e) { return e.name == form; });
@@ -81,7 +81,7 @@ void Session::openStartupForm() {
     setFormVisible(project_.startupForm, true);
 }
 
-int Session::run() {
+int Session::run() const {
     if (!ended_) {
         QApplication::exec();
     }

@@ -27,12 +27,16 @@ class Session final : public Application {
     // A QApplication must exist for the whole life of the session. Sets the application's
     // default font.
     explicit Session(ProjectDescription project);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    Session(Session&&) = delete;
+    Session& operator=(Session&&) = delete;
     ~Session() override;
 
     // Builds the start-up form's window, binds the form, delivers Load and shows the window.
     void openStartupForm();
     // Runs the event loop until end(); returns the process's exit status.
-    int run();
+    [[nodiscard]] int run() const;
 
     [[nodiscard]] bool ended() const { return ended_; }
     // The form's top-level window, or nullptr while the form is not built.
@@ -48,7 +52,7 @@ class Session final : public Application {
   private:
     struct Built;
     Built& build(std::string_view form);
-    [[nodiscard]] const Built* find(std::string_view form) const;
+    [[nodiscard]] Built* find(std::string_view form) const;
 
     ProjectDescription project_;
     FontCache fonts_;

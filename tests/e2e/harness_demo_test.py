@@ -29,7 +29,7 @@ class DemoAtNormalScale(unittest.TestCase):
             frame_x, frame_y, _, _ = desktop.client_geometry(window)
             self.assertEqual((frame_x - left, frame_y - top), (100, 100))
 
-            shot = desktop.screenshot()
+            shot = desktop.wait_for_paint(window, BROWN)
             self.assertEqual(shot.pixel(x + width - 3, y + height - 3), BROWN)
             # The label spans pixels 8..128 by 8..25: brown behind white text, nothing else.
             label = shot.colours(x + 8, y + 8, 120, 17)

@@ -22,7 +22,7 @@ class StartWindow(unittest.TestCase):
         with Desktop() as desktop:
             desktop.launch(EXECUTABLE)
             window = desktop.wait_for_window("Sumora - Addition")
-            shot = desktop.screenshot()
+            shot = desktop.wait_for_paint(window, BROWN)
             x, y, width, height = desktop.area_below_menu_bar(window, BROWN, shot)
             self.assertEqual((width, height), (503, 434))
 

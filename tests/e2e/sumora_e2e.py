@@ -249,18 +249,33 @@ class Desktop:
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
-    def area_below_menu_bar(self, window, background, shot=None):
-        """(x, y, width, height) of the client area below the window's menu bar: the first row,
-        going down the window's right-hand column, in the background colour starts it. (The
-        accessibility bus gives Qt's extents in unscaled pixels at other scales, so the
-        screen's pixels decide.)"""
+    def wait_for_paint(self, window, background, timeout=DEFAULT_TIMEOUT):
+        """A screenshot taken once the window shows its client background (a window is mapped
+        before it is painted, which a loaded machine makes visible)."""
+        def probe():
+            shot = self.screenshot()
+            return shot if self._menu_bar_end(window, background, shot) is not None else None
+
+        return wait_until(f"the window painted in {background}", probe, timeout)
+
+    def _menu_bar_end(self, window, background, shot):
         x, y, width, height = self.client_geometry(window)
-        shot = shot or self.screenshot()
         column = x + width - 2
         for row in range(y, y + height):
             if shot.pixel(column, row) == tuple(background):
                 return x, row, width, y + height - row
-        raise HarnessError(f"no pixel of colour {background} in the window's right-hand column")
+        return None
+
+    def area_below_menu_bar(self, window, background, shot=None):
+        """(x, y, width, height) of the client area below the window's menu bar: the first row,
+        going down the window's right-hand column, in the background colour starts it. (The
+        accessibility bus gives Qt's extents in unscaled pixels at other scales, so the
+        screen's pixels decide.) Without a screenshot, waits for the window to be painted."""
+        area = self._menu_bar_end(window, background,
+                                  shot or self.wait_for_paint(window, background))
+        if area is None:
+            raise HarnessError(f"no pixel of colour {background} in the window's right-hand column")
+        return area
 
     def frame_extents(self, window):
         """(left, right, top, bottom) that the window manager's frame adds."""

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program in the release preset and starts it.
+# Installs what is missing, builds the program alone (a release build without tests or
+# benchmarks, so it needs only the run packages) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake --preset release >/dev/null
-cmake --build --preset release --target Sumora
-exec build/release/app/Sumora "$@"
+cmake --preset app >/dev/null
+cmake --build --preset app --target Sumora
+exec build/app/app/Sumora "$@"

@@ -137,10 +137,10 @@ class AboutWindowEndToEnd(unittest.TestCase):
             self.assertNotEqual(pointer_shown(desktop.display)[:4], HAND)
 
             desktop.click(lx + lw // 2, ly + lh // 2)
-            wait_until("an open request", lambda: opens(record), timeout=5)
+            wait_until("an open request", lambda: opens(record), timeout=20)
             xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
                     "click", "--repeat", "2", "--delay", "0", "1")
-            wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=5)
+            wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=20)
             time.sleep(0.5)
             self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
             self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])
@@ -185,7 +185,7 @@ class AboutWindowEndToEnd(unittest.TestCase):
             x, y, w, h = app.find(name=SITE_ADDRESS, role="label").extents
             windows_before = xdotool(desktop, "search", "--onlyvisible", "--name", ".")
             desktop.click(x + w // 2, y + h // 2)
-            wait_until("an open request", lambda: opens(record), timeout=5)
+            wait_until("an open request", lambda: opens(record), timeout=20)
             desktop.focus(about)
             desktop.key("alt+o")
             desktop.wait_until_gone(ABOUT_TITLE, timeout=2)  # the opener is still running

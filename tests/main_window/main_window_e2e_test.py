@@ -35,7 +35,7 @@ class PlayedEndToEnd(unittest.TestCase):
             app = desktop.application("Sumora")
 
             # The window as laid out: the client area, its colour, and white label text.
-            shot = desktop.screenshot()
+            shot = desktop.wait_for_paint(window, BROWN)
             x, y, width, height = desktop.area_below_menu_bar(window, BROWN, shot)
             self.assertEqual((width, height), (503, 434))
             self.assertEqual(shot.pixel(x + 495, y + 425), BROWN)

@@ -16,7 +16,7 @@ namespace sumora::toolkit {
 using NativeHandle = std::uintptr_t;
 
 // A window built from its WindowSpec. Controls and menu entries are named by their index in
-// the spec (see controlId and menuId).
+// the WindowSpec (see controlId and menuId).
 class Window {
 public:
     Window() = default;

@@ -32,7 +32,7 @@ struct WindowEvents {
 
 class FormWindow final : public Window {
   public:
-    // The spec must outlive the window (layouts are the forms' own data).
+    // The WindowSpec must outlive the window (layouts are the forms' own data).
     FormWindow(const WindowSpec& spec, FontCache& fonts, WindowEvents events);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;

@@ -3,31 +3,18 @@
 Usage: windows_resources_test.py <executable> <window icon .ico> <hand pointer .cur>
 """
 
-import struct
 import sys
 import unittest
 
 import pefile
 
-RT_CURSOR, RT_ICON, RT_GROUP_CURSOR, RT_GROUP_ICON, RT_VERSION = 1, 3, 12, 14, 16
-ENGLISH_US = 0x0409
+from version_block import (RT_CURSOR, RT_GROUP_CURSOR, RT_GROUP_ICON, RT_ICON, RT_VERSION,
+                           ProgramResourceChecks, resources)
 
 EXE, ICO, CUR = sys.argv[1:4]
 
 
-def resources(pe):
-    """{(type, id): (language, bytes)} for every resource of the executable."""
-    found = {}
-    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
-        for name in kind.directory.entries:
-            for language in name.directory.entries:
-                entry = language.data.struct
-                found[(kind.id, name.id)] = (language.id,
-                                             pe.get_data(entry.OffsetToData, entry.Size))
-    return found
-
-
-class WindowsResources(unittest.TestCase):
+class WindowsResources(ProgramResourceChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.pe = pefile.PE(EXE)
@@ -36,64 +23,17 @@ class WindowsResources(unittest.TestCase):
             cls.ico = ico.read()
             cls.cur = cur.read()
 
-    def test_the_executable_holds_exactly_these_resources_in_english(self):
+    def test_the_executable_holds_exactly_these_resources(self):
         self.assertEqual(sorted(self.found), [(RT_CURSOR, 1), (RT_ICON, 30001),
                                               (RT_GROUP_CURSOR, 2), (RT_GROUP_ICON, 1),
                                               (RT_VERSION, 1)])
-        for key, (language, _) in self.found.items():
-            self.assertEqual(language, ENGLISH_US, key)
-
-    def test_version_block_fixed_part(self):
-        fixed = self.pe.VS_FIXEDFILEINFO[0]
-        self.assertEqual(fixed.Signature, 0xFEEF04BD)
-        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010001, 0))
-        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010001, 0))
-        self.assertEqual((fixed.FileFlags, fixed.FileFlagsMask), (0, 0))
-        self.assertEqual(fixed.FileOS, 4)
-        self.assertEqual((fixed.FileType, fixed.FileSubtype), (1, 0))
-        self.assertEqual((fixed.FileDateMS, fixed.FileDateLS), (0, 0))
-
-    def test_version_block_texts_in_order_and_translation(self):
-        info = {entry.Key: entry for entry in self.pe.FileInfo[0]}
-        self.assertEqual(sorted(info), [b"StringFileInfo", b"VarFileInfo"])
-        tables = info[b"StringFileInfo"].StringTable
-        self.assertEqual([table.LangID for table in tables], [b"040904B0"])
-        strings = list(tables[0].entries.items())
-        self.assertEqual(strings[:7], [
-            (b"CompanyName", b"Orvel Software"),
-            (b"FileDescription", b"Sumora v 1.01"),
-            (b"ProductName", b"Sumora"),
-            (b"FileVersion", b"1.01"),
-            (b"ProductVersion", b"1.01"),
-            (b"InternalName", b"Sumora"),
-            (b"OriginalFilename", b"Sumora.exe"),
-        ])
-        self.assertEqual([key for key, _ in strings[7:]], [b"LegalCopyright"])
-        self.assertIn(b"Orvel Software", strings[7][1])
-        self.assertEqual([var.entry for var in info[b"VarFileInfo"].Var],
-                         [{b"Translation": "0x0409 0x04b0"}])
 
     def test_group_icon_1_holds_icon_30001_the_744_byte_image_of_the_ico(self):
-        _, group = self.found[(RT_GROUP_ICON, 1)]
-        self.assertEqual(struct.unpack("<HHH", group[:6]), (0, 1, 1))
-        self.assertEqual(struct.unpack("<BBBBHHIH", group[6:]), (32, 32, 16, 0, 1, 4, 744, 30001))
-        _, image = self.found[(RT_ICON, 30001)]
-        self.assertEqual(len(image), 744)
         # The .ico's one image starts after its 6-byte directory and 16-byte entry.
-        self.assertEqual(image, self.ico[22:22 + 744])
-        self.assertEqual(struct.unpack("<IiiHH", image[:16]), (40, 32, 64, 1, 4))
+        self.assertEqual(self.icon_image(), self.ico[22:22 + 744])
 
-    def test_group_cursor_holds_the_hand_with_its_hot_spot(self):
-        _, group = self.found[(RT_GROUP_CURSOR, 2)]
-        self.assertEqual(struct.unpack("<HHH", group[:6]), (0, 2, 1))
-        # Width, height of image and mask, size with the hot spot, id; the resource compiler
-        # writes planes and bit count of its own (Windows reads them from the image itself).
-        width, height, _, _, size, image_id = struct.unpack("<HHHHIH", group[6:])
-        self.assertEqual((width, height, size), (32, 64, 748))
-        _, image = self.found[(RT_CURSOR, image_id)]
-        self.assertEqual(struct.unpack("<HH", image[:4]), (12, 1))
-        self.assertEqual(image[4:], self.cur[22:22 + 744])
-        self.assertEqual(struct.unpack("<IiiHH", image[4:20]), (40, 32, 64, 1, 4))
+    def test_group_cursor_holds_the_hand_of_the_cur(self):
+        self.assertEqual(self.pointer_image(), self.cur[22:22 + 744])
 
 
 def readout(path):

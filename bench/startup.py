@@ -2,12 +2,16 @@
 """Start-up benchmark: Sumora against a bare Qt window.
 
 Builds the release preset, starts a private X server (Xvfb) with openbox and a D-Bus session,
-then starts Sumora and the bare window in turn (A, B, A, B, ...). For every start the probe
-measures, from outside the process, the time from exec to the main window mapped and painted
-whole, and the peak resident memory (VmHWM) after that first paint. On every start of Sumora it
-also opens the About window twice from the keyboard (Alt+H, A) and times each showing.
+then starts Sumora, the bare window and the bare window with one line of text in turn (A, B, C,
+A, B, C, ...). For every start the probe measures, from outside the process, the time from exec
+to the main window mapped and painted whole, and the peak resident memory (VmHWM) after that
+first paint. On every start of Sumora it also opens the About window twice from the keyboard
+(Alt+H, A) and times each showing.
 
-Prints every pair, then median, minimum and maximum per program and the ratios of the medians.
+Prints every run, then median, minimum and maximum per program and the ratios of the medians
+to the bare window, which the goals are set against. Two floors help to read them: the bare
+window with one line of text (the price of drawing any text at all) and the window manager's
+time to show a plain window again (the part of a later About showing that no program controls).
 The goals are reported, never enforced: the exit status only says whether the runs could be made.
 
 Usage: bench/startup.py [--runs N] [--no-build] [--build-dir DIR]
@@ -84,16 +88,17 @@ class Desktop:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-def probe(desktop: Desktop, probe_path: Path, program: Path, about: bool) -> dict[str, float]:
-    command = [str(probe_path)] + (["--about"] if about else []) + [str(program)]
+def probe(desktop: Desktop, probe_path: Path, program: list[str],
+          about: bool = False) -> dict[str, float]:
+    command = [str(probe_path)] + (["--about"] if about else []) + program
     for _ in range(3):
         result = subprocess.run(command, env=desktop.env, capture_output=True, text=True,
                                 timeout=60)
         if result.returncode == 0:
             return {key: float(value) for key, value in
                     (pair.split("=") for pair in result.stdout.split())}
-        sys.stderr.write(f"retrying {program.name}: {result.stderr.strip()}\n")
-    raise RuntimeError(f"{program.name} could not be measured")
+        sys.stderr.write(f"retrying {' '.join(program)}: {result.stderr.strip()}\n")
+    raise RuntimeError(f"{' '.join(program)} could not be measured")
 
 
 def summary(values: list[float]) -> str:
@@ -118,39 +123,52 @@ def main() -> int:
     build_dir = args.build_dir.resolve()
     if not args.no_build:
         build(build_dir)
-    sumora = build_dir / "app" / "Sumora"
-    bare = build_dir / "bench" / "sumora_bare_window"
+    sumora = [str(build_dir / "app" / "Sumora")]
+    bare = [str(build_dir / "bench" / "sumora_bare_window")]
+    text = bare + ["--text"]
     probe_path = build_dir / "bench" / "startup_probe"
 
     with Desktop() as desktop:
         # One start of each, not counted: the first start reads the libraries from disk and
         # starts the accessibility bus, if the session has one to start.
         probe(desktop, probe_path, sumora, about=True)
-        probe(desktop, probe_path, bare, about=False)
-        pairs = []
-        print(f"{'pair':>4}  {'Sumora ms':>9} {'bare ms':>8} {'ratio':>6}  "
-              f"{'Sumora KiB':>10} {'bare KiB':>9} {'ratio':>6}  {'About 1st':>9} {'2nd':>6}")
+        probe(desktop, probe_path, bare)
+        probe(desktop, probe_path, text)
+        window_manager = probe(desktop, probe_path, ["--window-manager"])["remap_ms"]
+        runs = []
+        print(f"{'run':>4}  {'Sumora ms':>9} {'bare ms':>8} {'ratio':>6} {'text ms':>8}  "
+              f"{'Sumora KiB':>10} {'bare KiB':>9} {'ratio':>6} {'text KiB':>9}  "
+              f"{'About 1st':>9} {'2nd':>6}")
         for run in range(1, args.runs + 1):
             a = probe(desktop, probe_path, sumora, about=True)
-            b = probe(desktop, probe_path, bare, about=False)
-            pairs.append((a, b))
+            b = probe(desktop, probe_path, bare)
+            t = probe(desktop, probe_path, text)
+            runs.append((a, b, t))
             print(f"{run:>4}  {a['paint_ms']:9.2f} {b['paint_ms']:8.2f} "
-                  f"{a['paint_ms'] / b['paint_ms']:6.3f}  {a['hwm_kb']:10.0f} {b['hwm_kb']:9.0f} "
-                  f"{a['hwm_kb'] / b['hwm_kb']:6.3f}  {a['about1_map_ms']:9.2f} "
-                  f"{a['about2_map_ms']:6.2f}", flush=True)
+                  f"{a['paint_ms'] / b['paint_ms']:6.3f} {t['paint_ms']:8.2f}  "
+                  f"{a['hwm_kb']:10.0f} {b['hwm_kb']:9.0f} {a['hwm_kb'] / b['hwm_kb']:6.3f} "
+                  f"{t['hwm_kb']:9.0f}  {a['about1_map_ms']:9.2f} {a['about2_map_ms']:6.2f}",
+                  flush=True)
 
     def column(side: int, key: str) -> list[float]:
-        return [pair[side][key] for pair in pairs]
+        return [run[side][key] for run in runs]
+
+    def ratio(key: str, floor: int, program: int = 0) -> float:
+        return statistics.median(column(program, key)) / statistics.median(column(floor, key))
 
     print()
-    print(f"runs: {args.runs} of each, alternating")
+    print(f"runs: {args.runs} of each, in turn: Sumora, bare window, bare window with one line "
+          "of text")
     rows = [
         ("start to mapped, Sumora (ms)", column(0, "map_ms")),
         ("start to mapped, bare   (ms)", column(1, "map_ms")),
+        ("start to mapped, text   (ms)", column(2, "map_ms")),
         ("start to painted, Sumora (ms)", column(0, "paint_ms")),
         ("start to painted, bare   (ms)", column(1, "paint_ms")),
+        ("start to painted, text   (ms)", column(2, "paint_ms")),
         ("peak memory, Sumora (KiB)", column(0, "hwm_kb")),
         ("peak memory, bare   (KiB)", column(1, "hwm_kb")),
+        ("peak memory, text   (KiB)", column(2, "hwm_kb")),
         ("About, first: menu closed (ms)", column(0, "about1_menu_ms")),
         ("About, first showing mapped (ms)", column(0, "about1_map_ms")),
         ("About, first showing painted (ms)", column(0, "about1_paint_ms")),
@@ -161,9 +179,9 @@ def main() -> int:
     for name, values in rows:
         print(f"{name:<36} {summary(values)}")
 
-    start_ratio = statistics.median(column(0, "paint_ms")) / statistics.median(column(1, "paint_ms"))
-    memory_ratio = statistics.median(column(0, "hwm_kb")) / statistics.median(column(1, "hwm_kb"))
-    pair_ratios = [a["paint_ms"] / b["paint_ms"] for a, b in pairs]
+    start_ratio = ratio("paint_ms", 1)
+    memory_ratio = ratio("hwm_kb", 1)
+    pair_ratios = [a["paint_ms"] / b["paint_ms"] for a, b, _ in runs]
     about1 = statistics.median(column(0, "about1_map_ms"))
     about2 = statistics.median(column(0, "about2_map_ms"))
     print()
@@ -175,6 +193,13 @@ def main() -> int:
     met = (start_ratio <= GOALS["start"], memory_ratio <= GOALS["memory"],
            about1 < GOALS["about1"], about2 < GOALS["about2"])
     print(f"goals met: {sum(met)} of {len(met)}")
+    print()
+    print("floors, for reading the figures above:")
+    print(f"  one line of text against the bare window: time {ratio('paint_ms', 1, 2):.3f}, "
+          f"memory {ratio('hwm_kb', 1, 2):.3f}")
+    print(f"  Sumora against one line of text:          time {ratio('paint_ms', 2):.3f}, "
+          f"memory {ratio('hwm_kb', 2):.3f}")
+    print(f"  the window manager showing a plain window again: {window_manager:.2f} ms (median)")
     return 0
 
 

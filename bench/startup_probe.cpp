@@ -7,7 +7,13 @@
 //
 // Prints one line of name=value pairs (milliseconds and KiB) for the benchmark script.
 //
+// With --window-manager instead of a program it measures the floor that the window manager sets
+// for any showing of a window that was shown before: it maps a plain titled window of its own,
+// waits until the window manager has framed and mapped it, unmaps it, and does so 21 times; it
+// prints the median of the last 20 (the first showing also creates the frame).
+//
 // Usage: startup_probe [--about] [--settle MS] [--timeout MS] PROGRAM [ARGS...]
+//        startup_probe --window-manager
 
 #include <poll.h>
 #include <sys/types.h>
@@ -18,6 +24,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -150,6 +157,7 @@ struct Watched {
 
 struct Options {
     bool about = false;
+    bool windowManager = false;
     int settleMs = 300;
     int timeoutMs = 10000;
     std::vector<char*> command;
@@ -162,6 +170,8 @@ Options parse(std::span<char*> args) {
         const std::string arg = args[i];
         if (arg == "--about") {
             options.about = true;
+        } else if (arg == "--window-manager") {
+            options.windowManager = true;
         } else if (arg == "--settle" && i + 1 < args.size()) {
             options.settleMs = std::stoi(args[++i]);
         } else if (arg == "--timeout" && i + 1 < args.size()) {
@@ -171,9 +181,10 @@ Options parse(std::span<char*> args) {
         }
     }
     options.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-    if (options.command.empty()) {
+    if (options.command.empty() && !options.windowManager) {
         throw std::runtime_error(
-            "usage: startup_probe [--about] [--settle MS] [--timeout MS] PROGRAM [ARGS...]");
+            "usage: startup_probe [--about] [--settle MS] [--timeout MS] PROGRAM [ARGS...]\n"
+            "       startup_probe --window-manager");
     }
     options.command.push_back(nullptr);
     return options;
@@ -474,11 +485,64 @@ class Probe {
     std::set<xcb_window_t> owned_;
 };
 
+// Waits for an event of `type` about `window`; throws after the timeout.
+void awaitNotify(xcb_connection_t* c, xcb_window_t window, std::uint8_t type, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < deadline) {
+        while (const auto event = adopt(xcb_poll_for_event(c))) {
+            // Map and unmap notifications both carry the window right after the event window.
+            const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7F) == type && e->window == window) {
+                return;
+            }
+        }
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, 50);
+    }
+    throw std::runtime_error("timed out waiting for the window manager");
+}
+
+void measureWindowManager(const Options& options) {
+    const Connection x;
+    xcb_connection_t* c = x.get();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::array<std::uint32_t, 2> values{screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values.data());
+    const std::string title = "About Sumora";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(title.size()), title.data());
+    std::vector<double> times;
+    for (int showing = 0; showing <= 20; ++showing) {
+        const auto asked = Clock::now();
+        xcb_map_window(c, window);
+        xcb_flush(c);
+        awaitNotify(c, window, XCB_MAP_NOTIFY, options.timeoutMs);
+        if (showing > 0) {
+            times.push_back(millisecondsSince(asked, Clock::now()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        xcb_unmap_window(c, window);
+        xcb_flush(c);
+        awaitNotify(c, window, XCB_UNMAP_NOTIFY, options.timeoutMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::sort(times.begin(), times.end());
+    std::cout << std::fixed << std::setprecision(2)
+              << "remap_ms=" << (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2 << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         const Options options = parse(std::span(argv, static_cast<std::size_t>(argc)));
+        if (options.windowManager) {
+            measureWindowManager(options);
+            return 0;
+        }
         Probe probe(options);
         probe.run();
         return 0;

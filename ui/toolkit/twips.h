@@ -11,7 +11,7 @@ constexpr int kTwipsPerInch = 1440;
 // Nearest pixel to a twip coordinate at the given dots per inch (halves round up).
 constexpr int twipsToPixels(int twips, int dpi) {
     const long long scaled = static_cast<long long>(twips) * dpi;
-    const long long rounded = (2 * scaled + kTwipsPerInch) / (2 * kTwipsPerInch);
+    const long long rounded = (2 * scaled + kTwipsPerInch) / (2LL * kTwipsPerInch);
     return static_cast<int>(rounded);
 }
 

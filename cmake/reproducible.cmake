@@ -2,8 +2,30 @@
 # source and build folders relative to them (in debug information and __FILE__), and the build
 # folder, the compiler's working directory, as ".". Paths in the build folder are mapped by the
 # second option, which takes precedence when the build folder lies inside the source folder.
-# Time stamps come from SOURCE_DATE_EPOCH where a tool writes any (see cmake/packaging.cmake).
+# Time stamps come from SOURCE_DATE_EPOCH where a tool writes any (below).
 add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=.
 )
+
+# Time stamps inside the packages (the Debian package, the Windows zip and installer) come from
+# SOURCE_DATE_EPOCH. When the caller sets none, the last commit's time is used (or a fixed time
+# outside a git checkout), so two packages of the same commit are the same bytes.
+find_package(Git QUIET)
+set(SUMORA_SOURCE_DATE_EPOCH 0)
+if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE git_failed ERROR_QUIET)
+    if(NOT git_failed AND commit_time MATCHES "^[0-9]+$")
+        set(SUMORA_SOURCE_DATE_EPOCH ${commit_time})
+    endif()
+endif()
+# CPack reads this before it packs anything.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_project_config.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} @SUMORA_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)

@@ -1,5 +1,5 @@
 # The names the program carries outside its windows: in the Windows resources, the desktop
-# files and the package. The version comes from cmake/version.cmake.
+# files and the packages. The version comes from cmake/version.cmake.
 set(SUMORA_PRODUCT_NAME "Sumora")
 set(SUMORA_COMPANY_NAME "Orvel Software")
 set(SUMORA_COPYRIGHT "Copyright (C) Orvel Software")
@@ -7,6 +7,9 @@ set(SUMORA_COPYRIGHT "Copyright (C) Orvel Software")
 set(SUMORA_APP_ID "com.orvelsoftware.sumora")
 set(SUMORA_SUMMARY "Arithmetic drill on a grid of exercises in four operations")
 set(SUMORA_COMMENT "Practise the four operations on a grid of exercises")
+# Windows Installer's mark for the program in every version: a package carrying it replaces an
+# installed earlier version. It never changes.
+set(SUMORA_UPGRADE_CODE "5EE89F2B-F07F-4083-80DF-6648D0E94F64")
 
 # sumora_resource_script(<out_var>)
 # Writes the program's resource script (app/sumora.rc.in with the version, the names and the

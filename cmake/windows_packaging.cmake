@@ -1,6 +1,8 @@
 # The Windows packages of the program. The portable zip, Sumora.exe alone, is made by CPack from
-# the install rules (`cpack`, or the `package` target).
+# the install rules (`cpack`, or the `package` target). With SUMORA_WINDOWS_INSTALLER the build
+# also makes the Windows Installer package (windows_installer/).
 set(SUMORA_ZIP_NAME ${SUMORA_PRODUCT_NAME}-${SUMORA_VERSION_TEXT}-win64)
+set(SUMORA_MSI_NAME ${SUMORA_PRODUCT_NAME}-${SUMORA_VERSION_TEXT}-x64.msi)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ${SUMORA_PRODUCT_NAME})

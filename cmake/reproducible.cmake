@@ -7,6 +7,10 @@ add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=.
 )
+# The mingw linker would write the time of linking into a Windows executable's header.
+if(MINGW)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
 
 # Time stamps inside the packages (the Debian package, the Windows zip and installer) come from
 # SOURCE_DATE_EPOCH. When the caller sets none, the last commit's time is used (or a fixed time

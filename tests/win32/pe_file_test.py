@@ -38,6 +38,10 @@ class SumoraExe(ProgramResourceChecks, unittest.TestCase):
         self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI)
         self.assertEqual(self.pe.FILE_HEADER.PointerToSymbolTable, 0, "symbols not stripped")
 
+    def test_no_link_time_in_the_header(self):
+        # It would make every build of the same commit, and so the packages, differ.
+        self.assertEqual(self.pe.FILE_HEADER.TimeDateStamp, 0)
+
     def test_imports_only_system_dlls_and_the_shell_s_8_bit_open(self):
         self.assertLessEqual(set(self.imports), SYSTEM_DLLS)
         for dll in ("user32.dll", "gdi32.dll", "comctl32.dll", "shell32.dll"):

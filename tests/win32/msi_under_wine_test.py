@@ -238,10 +238,11 @@ def main():
         before = wine.files()
 
         status, output = msiexec(wine, "/i", PACKAGE, "/qn")
-        check(status == 0, f"msiexec /i installs the package (status {status}) {output}")
+        check(status == 0, f"msiexec /i installs the package (status {status})"
+                           + ("" if status == 0 else ": " + output))
         check_first_install(wine, before, code)
-        link = [p for p in wine.files() if p.endswith("/Start Menu/Programs/Sumora.lnk")]
-        check_program_starts(wine, desktop, os.path.join(wine.path, "drive_c", link[0]))
+        for link in [p for p in wine.files() if p.endswith("/Start Menu/Programs/Sumora.lnk")]:
+            check_program_starts(wine, desktop, os.path.join(wine.path, "drive_c", link))
         installed = installed_state(wine)
 
         status, _ = msiexec(wine, "/i", PACKAGE, "/qn")

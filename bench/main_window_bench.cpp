@@ -11,27 +11,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/main_window/frm_sumora.h"
+#include "app/project/project_description.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/toolkit/qt/form_window.h"
 #include "ui/toolkit/qt/session.h"
 
 namespace {
 
+using sumora::main_window::kFormName;
 using sumora::toolkit::controlId;
 
 // The program's main window, shown and active, as the user meets it.
 class MainWindow {
   public:
-    MainWindow()
-        : session_({.title = "Sumora",
-                    .executableName = "Sumora",
-                    .projectName = "Project1",
-                    .language = 0x0409,
-                    .forms = {sumora::main_window::formEntry()},
-                    .startupForm = "frmSumora"}) {
+    MainWindow() : session_(sumora::app::projectDescription()) {
         session_.openStartupForm();
-        window_ = session_.window("frmSumora");
-        spec_ = &session_.form("frmSumora")->layout();
+        window_ = session_.window(kFormName);
+        spec_ = &session_.form(kFormName)->layout();
         window_->widget()->activateWindow();
         if (!QTest::qWaitForWindowActive(window_->widget())) {
             throw std::runtime_error("the main window did not become active");
@@ -41,7 +37,7 @@ class MainWindow {
     [[nodiscard]] QWidget* control(const char* name) const {
         return window_->control(controlId(*spec_, name));
     }
-    [[nodiscard]] sumora::toolkit::Form& form() const { return *session_.form("frmSumora"); }
+    [[nodiscard]] sumora::toolkit::Form& form() const { return *session_.form(kFormName); }
     [[nodiscard]] sumora::toolkit::ControlId id(const char* name) const {
         return controlId(*spec_, name);
     }

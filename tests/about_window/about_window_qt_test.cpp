@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/about_window/frm_about.h"
+#include "app/project/project_description.h"
+#include "ui/about_window/about_window_layout.h"
 #include "ui/main_window/frm_sumora.h"
 #include "ui/toolkit/qt/form_window.h"
 #include "ui/toolkit/qt/session.h"
@@ -33,16 +34,10 @@ using sumora::toolkit::ShellOpenRequest;
 using sumora::toolkit::qt::FormWindow;
 using sumora::toolkit::qt::Session;
 
-constexpr std::string_view kSiteAddress = SUMORA_EXPECTED_SITE_ADDRESS;
+constexpr std::string_view kMainForm = sumora::main_window::kFormName;
+constexpr std::string_view kAboutForm = sumora::about_window::kFormName;
 
-sumora::toolkit::ProjectDescription project() {
-    return {.title = "Sumora",
-            .executableName = "Sumora",
-            .projectName = "Project1",
-            .language = 0x0409,
-            .forms = {sumora::main_window::formEntry(), sumora::about_window::formEntry()},
-            .startupForm = "frmSumora"};
-}
+constexpr std::string_view kSiteAddress = SUMORA_EXPECTED_SITE_ADDRESS;
 
 QColor rgb(int r, int g, int b) {
     return {r, g, b};
@@ -56,14 +51,14 @@ class AboutWindow : public ::testing::Test {
         session_.openStartupForm();
     }
 
-    FormWindow& mainWindow() { return *session_.window("frmSumora"); }
-    FormWindow* aboutWindow() { return session_.window("frmAbout"); }
-    QWidget* about() { return session_.widget("frmAbout"); }
+    FormWindow& mainWindow() { return *session_.window(kMainForm); }
+    FormWindow* aboutWindow() { return session_.window(kAboutForm); }
+    QWidget* about() { return session_.widget(kAboutForm); }
     QWidget* control(std::string_view name) {
-        return aboutWindow()->control(controlId(session_.form("frmAbout")->layout(), name));
+        return aboutWindow()->control(controlId(session_.form(kAboutForm)->layout(), name));
     }
     QWidget* mainControl(std::string_view name) {
-        return mainWindow().control(controlId(session_.form("frmSumora")->layout(), name));
+        return mainWindow().control(controlId(session_.form(kMainForm)->layout(), name));
     }
 
     // "&About...." from the main window's Help menu, as the user chooses it: in the main
@@ -71,7 +66,7 @@ class AboutWindow : public ::testing::Test {
     void chooseAbout() {
         mainWindow().widget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow().widget()));
-        mainWindow().action(menuId(session_.form("frmSumora")->layout(), "mnuAbout"))->trigger();
+        mainWindow().action(menuId(session_.form(kMainForm)->layout(), "mnuAbout"))->trigger();
         ASSERT_NE(about(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(about()));
     }
@@ -79,15 +74,15 @@ class AboutWindow : public ::testing::Test {
     static int aboutWindowsAlive() {
         int count = 0;
         for (const QWidget* widget : QApplication::topLevelWidgets()) {
-            count += widget->objectName() == QStringLiteral("frmAbout") ? 1 : 0;
+            count += widget->objectName().toStdString() == kAboutForm ? 1 : 0;
         }
         return count;
     }
 
     // Everything of the main window that the user sees or that Calculate reads.
     std::vector<std::string> mainWindowState() {
-        const auto& layout = session_.form("frmSumora")->layout();
-        auto& form = dynamic_cast<sumora::main_window::FrmSumora&>(*session_.form("frmSumora"));
+        const auto& layout = session_.form(kMainForm)->layout();
+        auto& form = dynamic_cast<sumora::main_window::FrmSumora&>(*session_.form(kMainForm));
         std::vector<std::string> state{mainWindow().widget()->windowTitle().toStdString(),
                                        "Mode " + std::to_string(form.mode())};
         for (std::size_t id = 0; id < layout.controls.size(); ++id) {
@@ -103,7 +98,7 @@ class AboutWindow : public ::testing::Test {
         return state;
     }
 
-    Session session_{project()};
+    Session session_{sumora::app::projectDescription()};
     std::vector<ShellOpenRequest> opens_;
 };
 
@@ -324,7 +319,7 @@ TEST_F(AboutWindow, ClosedByTheWindowManagerItComesBackTheSame) {
 TEST_F(AboutWindow, LeavesTheMainWindowAsItWas) {
     // A main window away from its start state: Division, figure answers, a guess, a verdict.
     QTest::mouseClick(mainControl("optDiv"), Qt::LeftButton);
-    mainWindow().action(menuId(session_.form("frmSumora")->layout(), "mnuFigure"))->trigger();
+    mainWindow().action(menuId(session_.form(kMainForm)->layout(), "mnuFigure"))->trigger();
     QTest::keyClicks(mainControl("txtYourGuess"), " .4285714");
     QTest::mouseClick(mainControl("cmd3x7"), Qt::LeftButton);
     const std::vector<std::string> before = mainWindowState();
@@ -397,10 +392,3 @@ TEST_F(AboutWindow, TheHandPointerShowsOverTheLinkOnly) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/main_window/main_window_fixture.h"
+#include "ui/about_window/about_window_layout.h"
 
 namespace sumora::tests {
 namespace {
@@ -194,22 +195,22 @@ TEST_F(Behaviour, ExitButtonEndsTheProgram) {
 
 TEST_F(Behaviour, ExitFromTheMenuEndsTheProgramWithAboutOpen) {
     chooseMenu(Qt::Key_H, Qt::Key_A);
-    ASSERT_NE(session_.widget("frmAbout"), nullptr);
-    ASSERT_TRUE(session_.widget("frmAbout")->isVisible());
+    ASSERT_NE(session_.widget(about_window::kFormName), nullptr);
+    ASSERT_TRUE(session_.widget(about_window::kFormName)->isVisible());
     top()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
     chooseMenu(Qt::Key_M, Qt::Key_X);
     EXPECT_TRUE(session_.ended());
     EXPECT_FALSE(top()->isVisible());
-    EXPECT_FALSE(session_.widget("frmAbout")->isVisible());
+    EXPECT_FALSE(session_.widget(about_window::kFormName)->isVisible());
 }
 
 TEST_F(Behaviour, AboutShowsTheAboutWindowAndChangesNothingHere) {
     click("cmd2x2");
-    EXPECT_EQ(session_.widget("frmAbout"), nullptr) << "built only when first shown";
+    EXPECT_EQ(session_.widget(about_window::kFormName), nullptr) << "built only when first shown";
     chooseMenu(Qt::Key_H, Qt::Key_A);
-    ASSERT_NE(session_.widget("frmAbout"), nullptr);
-    EXPECT_TRUE(session_.widget("frmAbout")->isVisible());
+    ASSERT_NE(session_.widget(about_window::kFormName), nullptr);
+    EXPECT_TRUE(session_.widget(about_window::kFormName)->isVisible());
     EXPECT_TRUE(top()->isVisible());
     EXPECT_EQ(result(), " 4");
     EXPECT_EQ(form_.mode(), 1);

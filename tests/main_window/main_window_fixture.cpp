@@ -10,24 +10,15 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "ui/about_window/frm_about.h"
+#include "app/project/project_description.h"
 
 namespace sumora::tests {
 
 namespace {
 
-toolkit::ProjectDescription project() {
-    return {.title = "Sumora",
-            .executableName = "Sumora",
-            .projectName = "Project1",
-            .language = 0x0409,
-            .forms = {main_window::formEntry(), about_window::formEntry()},
-            .startupForm = "frmSumora"};
-}
-
 toolkit::qt::FormWindow& openMainWindow(toolkit::qt::Session& session) {
     session.openStartupForm();
-    toolkit::qt::FormWindow* window = session.window("frmSumora");
+    toolkit::qt::FormWindow* window = session.window(main_window::kFormName);
     if (window == nullptr) {
         throw std::logic_error("frmSumora was not built");
     }
@@ -42,9 +33,9 @@ toolkit::qt::FormWindow& openMainWindow(toolkit::qt::Session& session) {
 }  // namespace
 
 MainWindowTest::MainWindowTest()
-    : session_(project()),
+    : session_(app::projectDescription()),
       window_(openMainWindow(session_)),
-      form_(dynamic_cast<main_window::FrmSumora&>(*session_.form("frmSumora"))),
+      form_(dynamic_cast<main_window::FrmSumora&>(*session_.form(main_window::kFormName))),
       spec_(form_.layout()) {}
 
 QWidget* MainWindowTest::control(std::string_view name) const {

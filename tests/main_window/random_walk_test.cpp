@@ -257,17 +257,18 @@ TEST_F(RandomWalk, HundredThousandActionsKeepTheInvariantsAndTheRule) {
                 break;
             case Action::ShowAbout:
                 chooseMenu(Qt::Key_H, Qt::Key_A);
-                if (session_.widget("frmAbout") == nullptr ||
-                    !session_.widget("frmAbout")->isVisible()) {
+                if (session_.widget(about_window::kFormName) == nullptr ||
+                    !session_.widget(about_window::kFormName)->isVisible()) {
                     FAIL() << "step " << step << ": About did not show the About window";
                 }
                 returnToMainWindow();
                 break;
             case Action::HideAbout:
-                if (toolkit::qt::FormWindow* about = session_.window("frmAbout")) {
-                    QTest::mouseClick(about->control(toolkit::controlId(
-                                          session_.form("frmAbout")->layout(), "cmdAboutClose")),
-                                      Qt::LeftButton);
+                if (toolkit::qt::FormWindow* about = session_.window(about_window::kFormName)) {
+                    QTest::mouseClick(
+                        about->control(toolkit::controlId(
+                            session_.form(about_window::kFormName)->layout(), "cmdAboutClose")),
+                        Qt::LeftButton);
                     if (about->widget()->isVisible()) {
                         FAIL() << "step " << step << ": Ok did not hide the About window";
                     }

@@ -38,8 +38,8 @@ using sumora::toolkit::win32::widen;
 
 const WindowSpec& layoutOf(const std::string& form) {
     static const std::map<std::string, WindowSpec> layouts{
-        {"frmSumora", sumora::main_window::mainWindowLayout()},
-        {"frmAbout", sumora::about_window::aboutLayout()},
+        {std::string(sumora::main_window::kFormName), sumora::main_window::mainWindowLayout()},
+        {std::string(sumora::about_window::kFormName), sumora::about_window::aboutLayout()},
     };
     return layouts.at(form);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/about_window/hand_pointer.h"
 #include "ui/about_window/site_address.h"
+#include "ui/shared_look/shared_look.h"
 
 namespace sumora::about_window {
 
@@ -15,9 +16,9 @@ using toolkit::ControlKind;
 using toolkit::ControlSpec;
 using toolkit::Rect;
 
-// The look both windows share: labels and frames on this colour, label texts in white.
-constexpr Colour kBackground = 0x00404080;
-constexpr Colour kWhite = 0x00FFFFFF;
+using shared_look::kBackground;
+using shared_look::kText;
+
 constexpr Colour kLinkColour = 0x0000C0C0;  // red 192, green 192: a dark yellow
 
 ControlSpec control(ControlKind kind, std::string name, std::string caption, Rect rect,
@@ -67,22 +68,16 @@ toolkit::WindowSpec aboutLayout() {
     // "&Ok!" is the one control that takes the focus.
     ControlSpec link =
         label("lblURL", std::string(kSiteAddress), {240, 960, 2535, 255}, kLinkColour, 6);
-    link.font = toolkit::Font{.face = "MS Sans Serif",
-                              .points = 8.25,
-                              .weight = 400,
-                              .italic = false,
-                              .underline = true,
-                              .strikeout = false,
-                              .charset = 0};
+    link.font = shared_look::linkFont();
     link.pointer = &handPointer();
 
     spec.controls = {
         control(ControlKind::CommandButton, "cmdAboutClose", "&Ok!", {2040, 1680, 975, 375}, 0),
         frame("fraAbout", {120, 120, 2895, 1455}, 1),
-        label("lblSumora", "Sumora", {360, 240, 1215, 255}, kWhite, 2),
-        label("lblVersion", "Version 1.01", {1680, 240, 975, 255}, kWhite, 3),
-        label("lblBy", "By Orvel Software", {960, 480, 1215, 255}, kWhite, 4),
-        label("lblDivision", "A Division of Tarnwell Services", {600, 720, 1935, 255}, kWhite, 5),
+        label("lblSumora", "Sumora", {360, 240, 1215, 255}, kText, 2),
+        label("lblVersion", "Version 1.01", {1680, 240, 975, 255}, kText, 3),
+        label("lblBy", "By Orvel Software", {960, 480, 1215, 255}, kText, 4),
+        label("lblDivision", "A Division of Tarnwell Services", {600, 720, 1935, 255}, kText, 5),
         std::move(link),
     };
 

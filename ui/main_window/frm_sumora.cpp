@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "ui/about_window/about_window_layout.h"
+
 namespace sumora::main_window {
 
 namespace {
@@ -10,21 +12,6 @@ namespace {
 using engine::Operation;
 using toolkit::controlId;
 using toolkit::menuId;
-
-struct OperationFace {
-    Operation operation;
-    std::string_view option;
-    std::string_view title;
-    char symbol;
-};
-
-// In the order in which Calculate reads the option group.
-constexpr std::array<OperationFace, 4> kOperations{{
-    {Operation::Addition, "optAddition", "Sumora - Addition", '+'},
-    {Operation::Subtraction, "optSubtract", "Sumora - Subtraction", '-'},
-    {Operation::Multiplication, "optMult", "Sumora - Multiplication", 'x'},
-    {Operation::Division, "optDiv", "Sumora - Division", '/'},
-}};
 
 }  // namespace
 
@@ -45,8 +32,8 @@ FrmSumora::FrmSumora(toolkit::Application& application)
             clickHandlers_[id] = [this, cell = GridCell{row, column}] { clickGrid(cell); };
         }
     }
-    for (std::size_t i = 0; i < kOperations.size(); ++i) {
-        options_[i] = controlId(spec_, kOperations[i].option);
+    for (std::size_t i = 0; i < kOperationFaces.size(); ++i) {
+        options_[i] = controlId(spec_, kOperationFaces[i].option);
         clickHandlers_[options_[i]] = [this, i] { chooseOperation(i); };
     }
     clickHandlers_[controlId(spec_, "cmdClear")] = [this] { clear(); };
@@ -56,7 +43,7 @@ FrmSumora::FrmSumora(toolkit::Application& application)
     menuHandlers_[mnuGive_] = [this] { giveAnswers(); };
     menuHandlers_[menuId(spec_, "mnuExit")] = [this] { application_.end(); };
     menuHandlers_[menuId(spec_, "mnuAbout")] = [this] {
-        application_.setFormVisible("frmAbout", true);
+        application_.setFormVisible(about_window::kFormName, true);
     };
 }
 
@@ -85,9 +72,9 @@ std::string FrmSumora::Calculate(std::int16_t X, std::int16_t Y) const {
 }
 
 std::optional<Operation> FrmSumora::chosenOperation() const {
-    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+    for (std::size_t i = 0; i < kOperationFaces.size(); ++i) {
         if (window_->value(options_[i])) {
-            return kOperations[i].operation;
+            return kOperationFaces[i].operation;
         }
     }
     return std::nullopt;
@@ -98,16 +85,12 @@ void FrmSumora::clickGrid(GridCell cell) {
 }
 
 void FrmSumora::chooseOperation(std::size_t option) {
-    const OperationFace& face = kOperations.at(option);
+    const OperationFace& face = kOperationFaces.at(option);
     window_->setTitle(face.title);
-    std::string caption;
     for (std::size_t i = 0; i < grid_.size(); ++i) {
         const auto row = static_cast<int>(i) / kGridSize + 1;
         const auto column = static_cast<int>(i) % kGridSize + 1;
-        caption = std::to_string(row);
-        caption += face.symbol;
-        caption += std::to_string(column);
-        window_->setCaption(grid_[i], caption);
+        window_->setCaption(grid_[i], exerciseCaption(row, face.symbol, column));
     }
 }
 

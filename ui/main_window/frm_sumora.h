@@ -16,8 +16,6 @@
 
 namespace sumora::main_window {
 
-inline constexpr std::string_view kFormName = "frmSumora";
-
 class FrmSumora final : public toolkit::Form {
   public:
     explicit FrmSumora(toolkit::Application& application);
@@ -45,7 +43,7 @@ class FrmSumora final : public toolkit::Form {
 
     [[nodiscard]] std::optional<engine::Operation> chosenOperation() const;
     void clickGrid(GridCell cell);
-    // option: 0 to 3, in the order of options_.
+    // option: 0 to 3, in the order of kOperationFaces.
     void chooseOperation(std::size_t option);
     void figureAnswers();
     void giveAnswers();

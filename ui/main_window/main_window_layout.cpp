@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/main_window/window_icon.h"
+#include "ui/shared_look/shared_look.h"
 
 namespace sumora::main_window {
 
@@ -15,14 +16,13 @@ namespace {
 using toolkit::Alignment;
 using toolkit::ControlKind;
 using toolkit::ControlSpec;
-using toolkit::Font;
 using toolkit::MenuEntry;
 using toolkit::Rect;
 using toolkit::Stacking;
 using toolkit::WindowSpec;
 
-constexpr toolkit::Colour kBrownishRed = 0x00404080;
-constexpr toolkit::Colour kWhite = 0x00FFFFFF;
+// The window opens with the first operation chosen: its title, its captions, its option button.
+constexpr const OperationFace& kStartFace = kOperationFaces.front();
 
 // One row of the band above the grid. std::nullopt for a colour: the toolkit's standard one
 // for the kind (button face and text, edit field background and text).
@@ -39,18 +39,20 @@ constexpr std::optional<toolkit::Colour> kStandard = std::nullopt;
 
 std::vector<ControlSpec> topBand() {
     using enum ControlKind;
+    using shared_look::kBackground;
+    using shared_look::kText;
     constexpr std::array<BandRow, 11> kRows{{
-        {Label, "Label1", "Enter your guess:", {120, 480, 735, 495}, kBrownishRed, kWhite},
+        {Label, "Label1", "Enter your guess:", {120, 480, 735, 495}, kBackground, kText},
         {TextBox, "txtYourGuess", "", {960, 600, 1095, 285}, kStandard, kStandard},
-        {Label, "lblResult", "Result:", {240, 960, 615, 255}, kBrownishRed, kWhite},
+        {Label, "lblResult", "Result:", {240, 960, 615, 255}, kBackground, kText},
         {TextBox, "txtResult", "", {960, 960, 1095, 285}, kStandard, kStandard},
         {CommandButton, "cmdExit", "E&xit", {2520, 480, 975, 375}, kStandard, kStandard},
         {CommandButton, "cmdClear", "&Clear", {2520, 960, 975, 375}, kStandard, kStandard},
-        {Frame, "fraOper", "Operation", {3600, 360, 2655, 975}, kBrownishRed, kWhite},
-        {OptionButton, "optAddition", "Addition", {3720, 600, 975, 255}, kBrownishRed, kWhite},
-        {OptionButton, "optMult", "Multiplication", {4920, 600, 1215, 255}, kBrownishRed, kWhite},
-        {OptionButton, "optSubtract", "Subtraction", {3720, 960, 1215, 255}, kBrownishRed, kWhite},
-        {OptionButton, "optDiv", "Division", {4920, 960, 1215, 255}, kBrownishRed, kWhite},
+        {Frame, "fraOper", "Operation", {3600, 360, 2655, 975}, kBackground, kText},
+        {OptionButton, "optAddition", "Addition", {3720, 600, 975, 255}, kBackground, kText},
+        {OptionButton, "optMult", "Multiplication", {4920, 600, 1215, 255}, kBackground, kText},
+        {OptionButton, "optSubtract", "Subtraction", {3720, 960, 1215, 255}, kBackground, kText},
+        {OptionButton, "optDiv", "Division", {4920, 960, 1215, 255}, kBackground, kText},
     }};
     std::vector<ControlSpec> controls;
     controls.reserve(kRows.size());
@@ -72,18 +74,17 @@ void setBandStartStates(WindowSpec& spec) {
     };
     control("Label1").alignment = Alignment::Right;
     control("Label1").wordWrap = true;
-    control("lblResult").font =
-        Font{.face = "MS Sans Serif", .points = 9.75, .weight = 400, .charset = 0};
+    control("lblResult").font = shared_look::resultLabelFont();
     control("txtYourGuess").enabled = false;
     control("txtResult").enabled = false;
-    control("optAddition").chosen = true;
+    control(kStartFace.option).chosen = true;
     // A text box is known by the label beside it.
     control("txtYourGuess").accessibleName = "Enter your guess:";
     control("txtResult").accessibleName = "Result:";
 }
 
 // cmdAxB at Left 240 + 720 (B - 1), Top 1440 + 480 (A - 1), 615 by 375; cmd1x5 alone is 630
-// wide. Captions start as "A+B". Added in row order.
+// wide. Captions start with the symbol of the operation chosen at start. Added in row order.
 void addGrid(std::vector<ControlSpec>& controls) {
     for (int row = 1; row <= kGridSize; ++row) {
         for (int column = 1; column <= kGridSize; ++column) {
@@ -91,7 +92,7 @@ void addGrid(std::vector<ControlSpec>& controls) {
             controls.push_back(
                 {.kind = ControlKind::CommandButton,
                  .name = gridButtonName(row, column),
-                 .caption = std::to_string(row) + "+" + std::to_string(column),
+                 .caption = exerciseCaption(row, kStartFace.symbol, column),
                  .rect = {240 + 720 * (column - 1), 1440 + 480 * (row - 1), width, 375}});
         }
     }
@@ -206,15 +207,22 @@ std::string gridButtonName(int row, int column) {
     return "cmd" + std::to_string(row) + "x" + std::to_string(column);
 }
 
+std::string exerciseCaption(int row, char symbol, int column) {
+    std::string caption = std::to_string(row);
+    caption += symbol;
+    caption += std::to_string(column);
+    return caption;
+}
+
 WindowSpec mainWindowLayout() {
     WindowSpec spec{
-        .name = "frmSumora",
-        .title = "Sumora - Addition",
+        .name = std::string(kFormName),
+        .title = std::string(kStartFace.title),
         .clientWidth = 7545,
         .clientHeight = 6510,
         .left = 1245,
         .top = 1755,
-        .background = kBrownishRed,
+        .background = shared_look::kBackground,
         .frame = toolkit::WindowFrame::Sizable,
         .icon = &windowIcon(),
         .menu = menus(),

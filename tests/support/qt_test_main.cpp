@@ -1,5 +1,7 @@
-// In-process window tests run on Qt's offscreen platform: no display, the same widgets.
+// The main of every in-process window test: Qt's offscreen platform (unless QT_QPA_PLATFORM names
+// another), so the tests need no display yet build and draw the same widgets.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 
 namespace {
@@ -15,7 +17,9 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qInstallMessageHandler(quietOffscreenNotes);
     const QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 // The main window on Qt's offscreen platform: the time from a grid button's click event to the
 // new text in txtResult, and the time of an operation change (the title and a hundred captions).
-// Goals: under 50 us a click, under 1 ms an operation change. Reported, never asserted.
+// Goals: under 50 us a click, under 50 ms a click that judges a million-character guess, under
+// 1 ms an operation change. Reported, never asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -57,16 +58,17 @@ void drawPending(benchmark::State& state) {
     state.ResumeTiming();
 }
 
+// Figure mode, chosen by its access keys, with the guess in the box; drawn before any click.
+void figureAnswers(const MainWindow& window, const QString& guess) {
+    QTest::keyClick(window.control("cmd1x1"), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
+    qobject_cast<QLineEdit*>(window.control("txtYourGuess"))->setText(guess);
+    QCoreApplication::processEvents();
+}
+
 // Press and release on cmd3x7 (the button paints itself pressed, as on screen), then the
-// handler's Calculate and the new result text.
-void gridClick(benchmark::State& state, const char* mode) {
-    const MainWindow window;
-    if (std::string(mode) == "figure") {
-        // Figure mode reads and judges the guess as well.
-        QTest::keyClick(window.control("cmd1x1"), Qt::Key_M, Qt::AltModifier);
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
-        QTest::keyClicks(window.control("txtYourGuess"), "10");
-    }
+// handler's Calculate and the new result text, which must read `expected`.
+void clickRepeatedly(benchmark::State& state, const MainWindow& window, const QString& expected) {
     QWidget* button = window.control("cmd3x7");
     const auto* result = qobject_cast<QLineEdit*>(window.control("txtResult"));
     for (auto _ : state) {
@@ -74,12 +76,33 @@ void gridClick(benchmark::State& state, const char* mode) {
         benchmark::DoNotOptimize(result->text().size());
         drawPending(state);
     }
-    if (result->text().isEmpty()) {
-        state.SkipWithError("the click wrote no result");
+    if (result->text() != expected) {
+        const std::string message = "the click wrote \"" + result->text().toStdString() + "\"";
+        state.SkipWithError(message.c_str());
     }
 }
-BENCHMARK_CAPTURE(gridClick, give, "give")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(gridClick, figure, "figure")->Unit(benchmark::kMicrosecond);
+
+void gridClickGive(benchmark::State& state) {
+    const MainWindow window;
+    clickRepeatedly(state, window, QStringLiteral(" 10"));
+}
+BENCHMARK(gridClickGive)->Unit(benchmark::kMicrosecond);
+
+// Figure mode reads and judges the guess as well.
+void gridClickFigure(benchmark::State& state) {
+    const MainWindow window;
+    figureAnswers(window, QStringLiteral("10"));
+    clickRepeatedly(state, window, QStringLiteral("Right!"));
+}
+BENCHMARK(gridClickFigure)->Unit(benchmark::kMicrosecond);
+
+// A pasted million characters: the click reads the whole box and trims it before judging.
+void gridClickMillionCharacterGuess(benchmark::State& state) {
+    const MainWindow window;
+    figureAnswers(window, QString(1'000'000, QLatin1Char('1')));
+    clickRepeatedly(state, window, QStringLiteral("Try Again!"));
+}
+BENCHMARK(gridClickMillionCharacterGuess)->Unit(benchmark::kMillisecond);
 
 // Alternates Multiplication and Division, so that every click is a change.
 void operationChange(benchmark::State& state) {

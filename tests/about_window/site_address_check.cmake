@@ -47,8 +47,7 @@ endforeach()
 # The project's own configuration stops at a bad address, with the check's message.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}
-                        -DSUMORA_SITE_ADDRESS=file:///etc/passwd -DSUMORA_BUILD_TESTS=OFF
-                        -DSUMORA_BUILD_BENCH=OFF
+                        -DSUMORA_SITE_ADDRESS=file:///etc/passwd -DBUILD_TESTING=OFF
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${WORK_DIR})
 if(result EQUAL 0 OR NOT err MATCHES "SUMORA_SITE_ADDRESS is \"file:///etc/passwd\"")

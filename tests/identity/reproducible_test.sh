@@ -16,8 +16,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 other=$scratch/elsewhere/build
 
-"$cmake" -S "$source" -B "$other" "$@" -DSUMORA_BUILD_TESTS=OFF \
-    -DSUMORA_BUILD_BENCH=OFF -DSUMORA_SYSTEM_TESTS=OFF >"$scratch/configure.log" ||
+"$cmake" -S "$source" -B "$other" "$@" -DBUILD_TESTING=OFF -DSUMORA_SYSTEM_TESTS=OFF \
+    >"$scratch/configure.log" ||
     { cat "$scratch/configure.log"; exit 1; }
 start=$(date +%s)
 "$cmake" --build "$other" --target Sumora -j 2 >"$scratch/build.log" ||

@@ -30,7 +30,8 @@ TEST(QuotientText, EveryGridQuotientMatchesTheTable) {
     for (std::size_t x = 1; x <= 10; ++x) {
         for (std::size_t y = 1; y <= 10; ++y) {
             const float value = static_cast<float>(x) / static_cast<float>(y);
-            const std::string expected = " " + std::string(kQuotientTable.at(x - 1).at(y - 1));
+            std::string expected(" ");
+            expected += kQuotientTable.at(x - 1).at(y - 1);
             EXPECT_EQ(quotientText(value), expected) << x << "/" << y;
         }
     }

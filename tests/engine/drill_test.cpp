@@ -207,7 +207,8 @@ TEST(OutsideTheGrid, ExtremeOperandsWrapAndStayConsistent) {
                 const std::string_view right =
                     std::string_view{text}.substr(text.front() == ' ' ? 1 : 0);
                 EXPECT_EQ(figureAnswer(e, right), "Right!") << caption(e);
-                EXPECT_EQ(figureAnswer(e, "0" + std::string{right}), "Try Again!") << caption(e);
+                EXPECT_EQ(figureAnswer(e, std::string("0").append(right)), "Try Again!")
+                    << caption(e);
             }
         }
     }

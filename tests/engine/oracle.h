@@ -46,7 +46,9 @@ inline std::string decimalDigits(std::int64_t magnitude) {
 }
 
 inline std::string integerAnswer(std::int64_t value) {
-    return value < 0 ? "-" + decimalDigits(-value) : " " + decimalDigits(value);
+    std::string text(1, value < 0 ? '-' : ' ');
+    text += decimalDigits(value < 0 ? -value : value);
+    return text;
 }
 
 inline std::int64_t powerOfTen(int exponent) {

@@ -20,6 +20,7 @@
 
 #include "engine/drill.h"
 #include "tests/main_window/main_window_fixture.h"
+#include "ui/about_window/about_window_layout.h"
 
 namespace sumora::tests {
 namespace {
@@ -291,7 +292,8 @@ TEST_F(RandomWalk, HundredThousandActionsKeepTheInvariantsAndTheRule) {
     const qint64 elapsed = timer.elapsed();
     std::string summary;
     for (const int count : counts) {
-        summary += " " + std::to_string(count);
+        summary += ' ';
+        summary += std::to_string(count);
     }
     RecordProperty("actions", kActions);
     RecordProperty("milliseconds", static_cast<int>(elapsed));

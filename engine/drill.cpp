@@ -1,6 +1,7 @@
 #include "engine/drill.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/answer_text.h"
 
@@ -10,17 +11,7 @@ namespace {
 
 // Sums, differences and products are 16-bit values. Outside the drill's operands they can
 // overflow; the result then wraps modulo 2^16, which the conversion defines in C++20.
-std::int16_t integerValue(Operation operation, std::int16_t x, std::int16_t y) {
-    const int wide = [&] {
-        switch (operation) {
-            case Operation::Addition:
-                return x + y;
-            case Operation::Subtraction:
-                return x - y;
-            default:
-                return x * y;
-        }
-    }();
+std::int16_t wrapped(int wide) {
     return static_cast<std::int16_t>(wide);
 }
 
@@ -37,11 +28,21 @@ float quotient(std::int16_t x, std::int16_t y) {
     return static_cast<float>(x) / static_cast<float>(y);
 }
 
+// Every operation has its case and there is no default, so the compiler names this switch when
+// an operation is added.
 AnswerText answerText(Operation operation, std::int16_t x, std::int16_t y) {
-    if (operation == Operation::Division) {
-        return quotientAnswer(quotient(x, y));
+    switch (operation) {
+        case Operation::Addition:
+            return integerAnswer(wrapped(x + y));
+        case Operation::Subtraction:
+            return integerAnswer(wrapped(x - y));
+        case Operation::Multiplication:
+            return integerAnswer(wrapped(x * y));
+        case Operation::Division:
+            return quotientAnswer(quotient(x, y));
     }
-    return integerAnswer(integerValue(operation, x, y));
+    // Only a value cast from outside the enumeration gets here.
+    throw std::invalid_argument("drillResult: an operation outside the enumeration");
 }
 
 }  // namespace

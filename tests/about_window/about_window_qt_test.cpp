@@ -102,7 +102,7 @@ class AboutWindow : public ::testing::Test {
     std::vector<ShellOpenRequest> opens_;
 };
 
-TEST_F(AboutWindow, IsLaidOutAsItsTableSaysAt96Dpi) {
+TEST_F(AboutWindow, ShowsTitleSizeAndEveryControlAt96Dpi) {
     chooseAbout();
     ASSERT_EQ(about()->logicalDpiY(), 96);
     EXPECT_EQ(about()->windowTitle(), QStringLiteral("About Sumora"));

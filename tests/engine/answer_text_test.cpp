@@ -26,7 +26,7 @@ constexpr std::array<std::array<std::string_view, 10>, 10> kQuotientTable = {{
     {"10", "5", "3.333333", "2.5", "2", "1.666667", "1.428571", "1.25", "1.111111", "1"},
 }};
 
-TEST(QuotientText, EveryGridQuotientMatchesTheTable) {
+TEST(QuotientText, EveryGridQuotientMatchesItsHandWrittenText) {
     for (std::size_t x = 1; x <= 10; ++x) {
         for (std::size_t y = 1; y <= 10; ++y) {
             const float value = static_cast<float>(x) / static_cast<float>(y);

@@ -3,6 +3,9 @@
 set(SUMORA_PRODUCT_NAME "Sumora")
 set(SUMORA_COMPANY_NAME "Orvel Software")
 set(SUMORA_COPYRIGHT "Copyright (C) Orvel Software")
+# The licence of LICENSE: its SPDX identifier, and the name Debian's copyright files give it.
+set(SUMORA_LICENSE "MIT")
+set(SUMORA_DEBIAN_LICENSE "Expat")
 # The desktop's id for the program (reverse domain name), also the name of its icon there.
 set(SUMORA_APP_ID "com.orvelsoftware.sumora")
 set(SUMORA_SUMMARY "Arithmetic drill on a grid of exercises in four operations")

@@ -88,6 +88,7 @@ class DesktopIntegration(unittest.TestCase):
         self.assertEqual(component.findtext("name"), "Sumora")
         self.assertTrue(component.findtext("summary").strip())
         self.assertTrue(component.findall("description/p"))
+        self.assertEqual(component.findtext("project_license"), "MIT")
         self.assertEqual(component.findtext("developer_name"), "Orvel Software")
         self.assertEqual(component.findtext("developer/name"), "Orvel Software")
         self.assertEqual(component.find("launchable").get("type"), "desktop-id")

@@ -6,6 +6,9 @@ set(SUMORA_COPYRIGHT "Copyright (C) Orvel Software")
 # The licence of LICENSE: its SPDX identifier, and the name Debian's copyright files give it.
 set(SUMORA_LICENSE "MIT")
 set(SUMORA_DEBIAN_LICENSE "Expat")
+# The Debian package's name, and who answers for it.
+set(SUMORA_PACKAGE_NAME "sumora")
+set(SUMORA_PACKAGE_CONTACT "${SUMORA_COMPANY_NAME} <packages@orvel.example>")
 # The desktop's id for the program (reverse domain name), also the name of its icon there.
 set(SUMORA_APP_ID "com.orvelsoftware.sumora")
 set(SUMORA_SUMMARY "Arithmetic drill on a grid of exercises in four operations")

@@ -1,7 +1,8 @@
-# The Debian package of the program, made by CPack from the install rules: the executable and its
-# desktop files under /usr. Its dependencies are computed from the executable (dpkg-shlibdeps).
+# The Debian package of the program, made by CPack from the install rules: the executable, its
+# desktop files, manual page, copyright and changelog under /usr. Its dependencies are computed
+# from the executable (dpkg-shlibdeps).
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME sumora)
+set(CPACK_PACKAGE_NAME ${SUMORA_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${SUMORA_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR ${SUMORA_COMPANY_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${SUMORA_SUMMARY})
@@ -12,7 +13,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUMORA_COMPANY_NAME} <packages@orvel.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SUMORA_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SUMORA_SITE_ADDRESS})

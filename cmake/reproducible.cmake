@@ -13,19 +13,11 @@ if(MINGW)
 endif()
 
 # Time stamps inside the packages (the Debian package, the Windows zip and installer) come from
-# SOURCE_DATE_EPOCH. When the caller sets none, the last commit's time is used (or a fixed time
-# outside a git checkout), so two packages of the same commit are the same bytes.
-find_package(Git QUIET)
-set(SUMORA_SOURCE_DATE_EPOCH 0)
-if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-                    RESULT_VARIABLE git_failed ERROR_QUIET)
-    if(NOT git_failed AND commit_time MATCHES "^[0-9]+$")
-        set(SUMORA_SOURCE_DATE_EPOCH ${commit_time})
-    endif()
-endif()
+# SOURCE_DATE_EPOCH. When the caller sets none, the last commit's time is used, or in sources
+# without git history (a release tarball) midnight of the release date, so two packages of the
+# same sources are the same bytes (cmake/source_date.cmake).
+include(source_date)
+sumora_source_date_epoch(SUMORA_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR} ${SUMORA_RELEASE_DATE})
 # CPack reads this before it packs anything.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_project_config.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[

@@ -19,7 +19,7 @@ test_packages=(
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     python3-pefile icoutils wine wine64 libxfixes3
     wixl msitools
-    desktop-file-utils appstream dpkg-dev fakeroot file locales
+    desktop-file-utils appstream dpkg-dev fakeroot file locales lintian
 )
 
 case "${1:-}" in

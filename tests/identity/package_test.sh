@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package from end to end: builds it with CPack, checks its fields and files, installs
-# it with apt, starts the installed program on a private desktop until its window shows, and
-# removes the package again.
+# The Debian package from end to end: builds it with CPack, checks its fields and files, has
+# lintian check it (any error or warning fails), installs it with apt, starts the installed
+# program on a private desktop until its window shows, and removes the package again.
 #
-# Usage: package_test.sh <cpack> <build folder> <python> <end-to-end harness folder>
+# Usage: package_test.sh <cpack> <build folder> <python> <end-to-end harness folder> <lintian>
 #
 # As root it installs into this machine and removes the package afterwards, even when a check
 # fails. It exits 77 (skipped) without touching anything when a package named sumora is
@@ -14,6 +14,8 @@ cpack=$1
 build=$2
 python=$3
 e2e=$4
+lintian=$5
+licence=$(dirname "$0")/../../LICENSE
 scratch=$(mktemp -d)
 installed=0
 
@@ -73,12 +75,32 @@ sort >"$scratch/expected" <<'FILES'
 ./usr/share/icons/hicolor/64x64/apps/com.orvelsoftware.sumora.png
 ./usr/share/icons/hicolor/128x128/apps/com.orvelsoftware.sumora.png
 ./usr/share/icons/hicolor/256x256/apps/com.orvelsoftware.sumora.png
+./usr/share/man/man1/Sumora.1.gz
+./usr/share/doc/sumora/copyright
+./usr/share/doc/sumora/changelog.gz
 FILES
 diff -u "$scratch/expected" "$scratch/files" || fail "the package's files differ"
-echo "ok: the package holds the executable, the desktop entry, the metainfo and four icons"
+echo "ok: the package holds the executable, the desktop entry, the metainfo, four icons," \
+    "the manual page, the copyright and the changelog"
+
+# Debian's own checks, at every level up to warnings.
+if ! "$lintian" --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian found errors or warnings"
+fi
+echo "ok: lintian reports no error or warning"
+
+dpkg-deb -x "$deb" "$scratch/root"
+
+# The copyright file's License paragraph holds the text of LICENSE after its copyright line.
+awk 'BEGIN { RS = "" } /^License:/' "$scratch/root/usr/share/doc/sumora/copyright" |
+    sed '1d; s/^ //; s/^\.$//' >"$scratch/licence.packaged"
+sed '1,/^Copyright (c) /d' "$licence" | sed '1{/^$/d}' >"$scratch/licence.expected"
+diff -u "$scratch/licence.expected" "$scratch/licence.packaged" ||
+    fail "the copyright file does not hold the licence of LICENSE"
+echo "ok: the copyright file holds the licence"
 
 # Every shared library the executable needs comes from a package it depends on.
-dpkg-deb -x "$deb" "$scratch/root"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g')
 needed=$(readelf -d "$scratch/root/usr/bin/Sumora" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [[ -n $needed ]] || fail "readelf found no needed libraries"

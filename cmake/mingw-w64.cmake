@@ -13,3 +13,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # the system's DLLs; unused functions and data are dropped.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+# Named here, so that a machine without the cross compilers is told which packages to install.
+find_program(SUMORA_MINGW_POSIX_CXX x86_64-w64-mingw32-g++-posix)
+find_program(SUMORA_MINGW_WINDRES x86_64-w64-mingw32-windres)
+if(NOT SUMORA_MINGW_POSIX_CXX OR NOT SUMORA_MINGW_WINDRES)
+    message(FATAL_ERROR
+        "The Windows build needs mingw-w64's compilers with the posix thread model and its "
+        "resource compiler. On Debian: apt-get install g++-mingw-w64-x86-64-posix "
+        "binutils-mingw-w64-x86-64")
+endif()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -21,14 +22,25 @@ namespace {
 
 using sumora::main_window::kFormName;
 using sumora::toolkit::controlId;
+using sumora::toolkit::qt::FormWindow;
+using sumora::toolkit::qt::Session;
+
+FormWindow& openStartupWindow(Session& session) {
+    session.openStartupForm();
+    FormWindow* window = session.window(kFormName);
+    if (window == nullptr) {
+        throw std::runtime_error("the main window was not built");
+    }
+    return *window;
+}
 
 // The program's main window, shown and active, as the user meets it.
 class MainWindow {
   public:
-    MainWindow() : session_(sumora::app::projectDescription()) {
-        session_.openStartupForm();
-        window_ = session_.window(kFormName);
-        spec_ = &session_.form(kFormName)->layout();
+    MainWindow()
+        : session_(sumora::app::projectDescription()),
+          window_(&openStartupWindow(session_)),
+          spec_(&session_.form(kFormName)->layout()) {
         window_->widget()->activateWindow();
         if (!QTest::qWaitForWindowActive(window_->widget())) {
             throw std::runtime_error("the main window did not become active");
@@ -44,9 +56,9 @@ class MainWindow {
     }
 
   private:
-    sumora::toolkit::qt::Session session_;
-    sumora::toolkit::qt::FormWindow* window_ = nullptr;
-    const sumora::toolkit::WindowSpec* spec_ = nullptr;
+    Session session_;
+    FormWindow* window_;
+    const sumora::toolkit::WindowSpec* spec_;
 };
 
 // Between two clicks the program's event loop draws what the first one changed. Here that
@@ -107,7 +119,7 @@ BENCHMARK(gridClickMillionCharacterGuess)->Unit(benchmark::kMillisecond);
 // Alternates Multiplication and Division, so that every click is a change.
 void operationChange(benchmark::State& state) {
     const MainWindow window;
-    QWidget* const options[] = {window.control("optMult"), window.control("optDiv")};
+    const std::array<QWidget*, 2> options{window.control("optMult"), window.control("optDiv")};
     std::size_t next = 0;
     for (auto _ : state) {
         QTest::mouseClick(options[next], Qt::LeftButton);
@@ -125,7 +137,7 @@ BENCHMARK(operationChange)->Unit(benchmark::kMicrosecond);
 // click (the pressed button drawn at once, the group's exclusive toggling).
 void operationChangeHandler(benchmark::State& state) {
     const MainWindow window;
-    const sumora::toolkit::ControlId options[] = {window.id("optMult"), window.id("optDiv")};
+    const std::array options{window.id("optMult"), window.id("optDiv")};
     std::size_t next = 0;
     for (auto _ : state) {
         window.form().click(options[next]);

@@ -118,7 +118,7 @@ std::string MainWindowTest::guess() const {
     return edit("txtYourGuess")->text().toStdString();
 }
 
-QWidget* MainWindowTest::focused() const {
+QWidget* MainWindowTest::focused() {
     return QApplication::focusWidget();
 }
 

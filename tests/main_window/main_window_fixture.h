@@ -41,7 +41,7 @@ class MainWindowTest : public ::testing::Test {
     void paste(const QString& text) const;
     [[nodiscard]] std::string result() const;
     [[nodiscard]] std::string guess() const;
-    [[nodiscard]] QWidget* focused() const;
+    [[nodiscard]] static QWidget* focused();
 
     toolkit::qt::Session session_;
     toolkit::qt::FormWindow& window_;

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/toolkit/qt/menu_style.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
 #include "ui/toolkit/twips.h"
@@ -227,6 +228,10 @@ QWidget* FormWindow::widget() const {
 void FormWindow::buildMenu() {
     actions_.assign(spec_.menu.size(), nullptr);
     checked_.assign(spec_.menu.size(), false);
+    if (spec_.menu.empty()) {
+        return;
+    }
+    menuStyle_ = std::make_unique<MenuStyle>();
     QMenu* current = nullptr;
     for (MenuId id = 0; id < spec_.menu.size(); ++id) {
         const MenuEntry& entry = spec_.menu[id];
@@ -235,6 +240,7 @@ void FormWindow::buildMenu() {
             case MenuEntryKind::Title:
                 current = top_->menuBar()->addMenu(fromUtf8(entry.caption));
                 current->setObjectName(name);
+                current->setStyle(menuStyle_.get());
                 actions_[id] = current->menuAction();
                 actions_[id]->setObjectName(name);
                 break;

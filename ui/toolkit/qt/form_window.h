@@ -75,8 +75,9 @@ class FormWindow final : public Window {
     const WindowSpec& spec_;
     FontCache& fonts_;
     WindowEvents events_;
-    // Declared before top_, so that it outlives the frames that use it.
+    // Declared before top_, so that they outlive the frames and menus that use them.
     std::unique_ptr<QStyle> frameStyle_;
+    std::unique_ptr<QStyle> menuStyle_;
     std::unique_ptr<TopLevel> top_;
     QWidget* client_ = nullptr;
     QButtonGroup* options_ = nullptr;

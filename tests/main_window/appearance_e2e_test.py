@@ -1,0 +1,133 @@
+"""What the program shows on a Linux desktop, read from screenshots under Xvfb and openbox: check
+marks in the menus."""
+
+import sys
+import unittest
+from collections import Counter
+
+from sumora_e2e import Desktop, main_args, wait_until
+
+EXECUTABLE = None
+TITLE = "Sumora - Addition"
+BROWN = (128, 64, 64)
+
+
+def ink_runs(shot, rect, scale):
+    """The runs of columns, left to right, that hold anything but the row's own background, as
+    (first, last, columns) with columns[x] = the inked rows of that column. Runs closer than a
+    word space at this scale are one run. The menu's border, which a row at its edge may share,
+    is left out."""
+    x, y, width, height = rect
+    background = Counter(shot.pixel(x + dx, y + dy)
+                         for dy in range(height) for dx in range(width)).most_common(1)[0][0]
+
+    def inked(px, py):
+        return max(abs(a - b) for a, b in zip(shot.pixel(px, py), background)) >= 64
+
+    border = 3 * scale
+    columns = {px: [py for py in range(y + scale, y + height - scale) if inked(px, py)]
+               for px in range(x + border, x + width - border)}
+    runs = []
+    for px in sorted(columns):
+        if not columns[px]:
+            continue
+        if runs and px - runs[-1][1] <= 5 * scale:
+            runs[-1][1] = px
+        else:
+            runs.append([px, px])
+    return [(first, last, {px: columns[px] for px in range(first, last + 1)})
+            for first, last in runs]
+
+
+class Appearance(unittest.TestCase):
+    def start(self, desktop):
+        desktop.launch(EXECUTABLE)
+        window = desktop.wait_for_window(TITLE)
+        desktop.wait_for_paint(window, BROWN)
+        return window, desktop.application("Sumora")
+
+    def centre(self, accessible):
+        """The middle of an object in screen pixels (the bus gives them unscaled)."""
+        x, y, width, height = accessible.extents
+        return self.scale * (x + width // 2), self.scale * (y + height // 2)
+
+    @staticmethod
+    def menu_items(app):
+        """The menu items by name, read in one walk over the program's objects."""
+        return {a.name: a for a in app.all() if a.role == "menu item"}
+
+    def open_menu(self, desktop, app, key, items):
+        """Opens a menu by its access key; returns a screenshot and the items' screen rectangles
+        once the items are painted."""
+        desktop.key(key)
+
+        def painted():
+            found = self.menu_items(app)
+            if not all("showing" in found[name].states for name in items):
+                return None
+            rects = {name: tuple(self.scale * v for v in found[name].extents) for name in items}
+            shot = desktop.screenshot()
+            return (shot, rects) if len(shot.colours(*rects[items[-1]])) > 2 else None
+
+        return wait_until(f"the menu of {items} painted", painted)
+
+    def marks(self, painted):
+        """For each menu item: what lies beside its text, [] for nothing, or the mark's columns."""
+        shot, rects = painted
+        rows = {}
+        for name, rect in rects.items():
+            rows[name] = ink_runs(shot, rect, self.scale)
+            self.assertTrue(rows[name], f"no text in the row of {name!r}")
+        # Every text starts in the same column, after the room for a mark.
+        text_starts = [runs[-1][0] for runs in rows.values()]
+        self.assertLessEqual(max(text_starts) - min(text_starts), 2 * self.scale, text_starts)
+        result = {}
+        for name, runs in rows.items():
+            self.assertLessEqual(len(runs), 2, f"{name!r}: more than a mark and a text")
+            result[name] = runs[0][2] if len(runs) == 2 else []
+        return result
+
+    def assert_a_mark_not_a_box(self, columns, name):
+        """A check mark's strokes run diagonally: its first column and its top row hold only a
+        stroke's end, where a box's border would run the whole side."""
+        xs = sorted(columns)
+        top = min(y for ys in columns.values() for y in ys)
+        bottom = max(y for ys in columns.values() for y in ys)
+        self.assertGreaterEqual(bottom - top, 4 * self.scale, f"{name!r}: too flat for a mark")
+        self.assertLess(len(columns[xs[0]]), (bottom - top + 1) / 2, f"{name!r}: a box's side")
+        top_row = [x for x in xs if top in columns[x]]
+        self.assertLess(len(top_row), len(xs) / 2, f"{name!r}: a box's top")
+
+    def check_menus(self, scale):
+        self.scale = scale
+        with Desktop(scale=scale) as desktop:
+            window, app = self.start(desktop)
+            desktop.focus(window)
+            mode = ["Give Answer", "Figure Answer", "Exit"]
+            for command, checked in ((None, "Give Answer"), ("f", "Figure Answer")):
+                if command:
+                    desktop.key("alt+m", command)  # the handler moves the mark
+                    wait_until("figure mode", lambda: "checked" in app.find(
+                        name="Figure Answer", role="menu item").states)
+                marks = self.marks(self.open_menu(desktop, app, "alt+m", mode))
+                for name in mode:
+                    if name == checked:
+                        self.assert_a_mark_not_a_box(marks[name], name)
+                    else:
+                        self.assertEqual(marks[name], [], f"something beside {name!r}")
+                desktop.key("Escape")
+                wait_until("the menu closed",
+                           lambda: "showing" not in self.menu_items(app)["Exit"].states)
+            help_menu = self.open_menu(desktop, app, "alt+h", ["About...."])
+            self.assertEqual(self.marks(help_menu)["About...."], [])
+
+    def test_menus_mark_the_checked_mode_only(self):
+        self.check_menus(scale=1)
+
+    def test_menus_mark_the_checked_mode_only_at_twice_the_scale(self):
+        self.check_menus(scale=2)
+
+
+if __name__ == "__main__":
+    EXECUTABLE = main_args()
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])

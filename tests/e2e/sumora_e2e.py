@@ -172,6 +172,14 @@ class Desktop:
         self._run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"])
 
+    def own_bus_name(self, name):
+        """Owns a well-known name on the session bus until the desktop closes, as the service
+        behind it would (a desktop's global menu bar owns com.canonical.AppMenu.Registrar)."""
+        helper = self._spawn([sys.executable, "-B", "-c", _OWN_BUS_NAME, name],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if helper.stdout.readline().strip() != "1":  # DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER
+            raise HarnessError(f"could not own {name} on the session bus")
+
     def close(self):
         for process in reversed(self._processes):
             if process.poll() is None:
@@ -394,6 +402,20 @@ class Application:
     def do_action(self, name, role=None, action=0):
         """Runs an object's action (by index or name), as assistive technology would."""
         self.request("action", name=name, role=role, action=action)
+
+
+# Run by own_bus_name() in a helper process: asks the bus for the name (flag 4: do not queue),
+# prints the reply and keeps the connection, and with it the name, until its input closes.
+_OWN_BUS_NAME = """
+import sys
+from gi.repository import Gio, GLib
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "RequestName", GLib.Variant("(su)", (sys.argv[1], 4)),
+                      GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, -1, None)
+print(reply.unpack()[0], flush=True)
+sys.stdin.read()
+"""
 
 
 def _atspi_server():

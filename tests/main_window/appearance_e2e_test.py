@@ -1,5 +1,5 @@
 """What the program shows on a Linux desktop, read from screenshots under Xvfb and openbox: check
-marks in the menus."""
+marks in the menus and the menu bar inside the window."""
 
 import sys
 import unittest
@@ -126,6 +126,21 @@ class Appearance(unittest.TestCase):
 
     def test_menus_mark_the_checked_mode_only_at_twice_the_scale(self):
         self.check_menus(scale=2)
+
+    def test_menu_bar_stays_in_the_window_beside_a_global_menu_bar(self):
+        with Desktop() as desktop:
+            # A desktop with a global menu bar offers this service; Qt would hand it the menus.
+            desktop.own_bus_name("com.canonical.AppMenu.Registrar")
+            window, app = self.start(desktop)
+            x, y, width, height = desktop.client_geometry(window)
+            below = desktop.area_below_menu_bar(window, BROWN)
+            self.assertEqual(below[2:], (503, 434))
+            self.assertGreater(below[1], y, "no menu bar above the controls")
+            self.assertEqual(height, below[1] - y + 434)
+            mode = app.find(name="Mode", role="menu item")
+            self.assertIn("showing", mode.states)
+            mx, my, _, mh = mode.extents
+            self.assertTrue(x <= mx < x + width and y <= my and my + mh <= below[1], mode)
 
 
 if __name__ == "__main__":

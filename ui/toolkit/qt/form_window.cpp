@@ -231,6 +231,9 @@ void FormWindow::buildMenu() {
     if (spec_.menu.empty()) {
         return;
     }
+    // The menu bar stays in the window on every desktop: one that shows a global menu bar would
+    // take it out and change the client area in which the controls are placed.
+    top_->menuBar()->setNativeMenuBar(false);
     menuStyle_ = std::make_unique<MenuStyle>();
     QMenu* current = nullptr;
     for (MenuId id = 0; id < spec_.menu.size(); ++id) {

@@ -1,5 +1,5 @@
 """What the program shows on a Linux desktop, read from screenshots under Xvfb and openbox: check
-marks in the menus and the menu bar inside the window."""
+marks in the menus, the menu bar inside the window, and readable text in the disabled boxes."""
 
 import sys
 import unittest
@@ -37,6 +37,20 @@ def ink_runs(shot, rect, scale):
             runs.append([px, px])
     return [(first, last, {px: columns[px] for px in range(first, last + 1)})
             for first, last in runs]
+
+
+def relative_luminance(colour):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((relative_luminance(a), relative_luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
 
 
 class Appearance(unittest.TestCase):
@@ -141,6 +155,45 @@ class Appearance(unittest.TestCase):
             self.assertIn("showing", mode.states)
             mx, my, _, mh = mode.extents
             self.assertTrue(x <= mx < x + width and y <= my and my + mh <= below[1], mode)
+
+    def test_disabled_boxes_are_readable(self):
+        # At twice the scale the strokes are two pixels wide, so the screenshot holds the text's
+        # colour itself and not only its smoothed edges.
+        self.scale = 2
+        with Desktop(scale=self.scale) as desktop:
+            window, app = self.start(desktop)
+            desktop.focus(window)
+            # A verdict in the result box, and a guess left in the guess box once it is
+            # disabled again.
+            desktop.key("alt+m", "f")
+            guess = app.find(name="Enter your guess:", role="text")
+            wait_until("figure mode", lambda: "enabled" in app.find(
+                name="Enter your guess:", role="text").states)
+            desktop.click(*self.centre(guess))
+            desktop.type_text("123")
+            desktop.click(*self.centre(app.find(name="3+7", role="push button")))
+            wait_until("the verdict", lambda: app.find(
+                name="Result:", role="text").text == "Try Again!")
+            desktop.key("alt+m", "g")
+            wait_until("give mode", lambda: "enabled" not in app.find(
+                name="Enter your guess:", role="text").states)
+            for name in ("Result:", "Enter your guess:"):
+                box = app.find(name=name, role="text")
+                self.assertNotIn("enabled", box.states)
+                x, y, width, height = (self.scale * v for v in box.extents)
+                inside = (x + 6, y + 6, width - 12, height - 12)
+
+                def text_shown():
+                    shot = desktop.screenshot()
+                    colours = Counter(shot.pixel(inside[0] + dx, inside[1] + dy)
+                                      for dy in range(inside[3]) for dx in range(inside[2]))
+                    return colours if len(colours) > 4 else None
+
+                colours = wait_until(f"the text of {name!r}", text_shown)
+                field = colours.most_common(1)[0][0]
+                strongest = max(colours, key=lambda c: contrast(c, field))
+                self.assertGreaterEqual(contrast(strongest, field), 4.5,
+                                        f"{name!r}: {strongest} on {field}")
 
 
 if __name__ == "__main__":

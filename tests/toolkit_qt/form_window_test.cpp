@@ -22,6 +22,7 @@
 #include "tests/toolkit_qt/test_forms.h"
 #include "ui/toolkit/qt/fonts.h"
 #include "ui/toolkit/qt/form_window.h"
+#include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/session.h"
 
 namespace sumora::toolkit::qt::testing {
@@ -140,15 +141,15 @@ TEST_F(QtBackend, ColoursComeFromThePalettes) {
     // A frame without a text colour of its own keeps the standard one.
     EXPECT_EQ(control("fraPlain")->palette().color(QPalette::WindowText),
               QApplication::palette().color(QPalette::WindowText));
-    // Command buttons and text boxes keep the standard colours, not the window's background.
+    // Command buttons and text boxes keep the standard colours, not the window's background
+    // (with a readable disabled text, as the palette tests show).
+    const QPalette standard = standardPalette();
     for (const char* name : {"cmdOne", "txtGuess"}) {
         const QWidget* widget = control(name);
         for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base,
                                 QPalette::ButtonText, QPalette::Text}) {
             const QPalette::ColorGroup group = widget->palette().currentColorGroup();
-            EXPECT_EQ(widget->palette().color(group, role),
-                      QApplication::palette().color(group, role))
-                << name;
+            EXPECT_EQ(widget->palette().color(group, role), standard.color(group, role)) << name;
         }
     }
     EXPECT_EQ(window().clientArea()->palette().color(QPalette::Window), kBrownRgb);

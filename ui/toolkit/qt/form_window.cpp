@@ -24,6 +24,7 @@
 #include <string>
 
 #include "ui/toolkit/qt/menu_style.h"
+#include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
 #include "ui/toolkit/twips.h"
@@ -82,20 +83,6 @@ class ClickLabel final : public QLabel {
   private:
     bool pressed_ = false;
 };
-
-// Every colour role of the application's palette marked as set, so that a control given this
-// palette keeps the standard colours instead of inheriting the window's background.
-QPalette standardPalette() {
-    QPalette palette = QApplication::palette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(g, r, palette.brush(g, r));
-        }
-    }
-    return palette;
-}
 
 Qt::Alignment toQtAlignment(Alignment alignment) {
     switch (alignment) {

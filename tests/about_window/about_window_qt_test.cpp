@@ -22,6 +22,7 @@
 #include "app/project/project_description.h"
 #include "ui/about_window/about_window_layout.h"
 #include "ui/main_window/frm_sumora.h"
+#include "ui/toolkit/qt/fonts.h"
 #include "ui/toolkit/qt/form_window.h"
 #include "ui/toolkit/qt/session.h"
 
@@ -165,7 +166,9 @@ TEST_F(AboutWindow, ShowsTitleSizeAndEveryControlAt96Dpi) {
 
     // Only the link has a font of its own; the rest use the window's default font.
     const QFont link = control("lblURL")->font();
-    EXPECT_EQ(link.family(), QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif", or the face that stands in for it where the system lacks it.
+    sumora::toolkit::qt::FontCache layoutFonts;
+    EXPECT_EQ(link, layoutFonts.font({.face = "MS Sans Serif", .points = 8.25, .underline = true}));
     EXPECT_DOUBLE_EQ(link.pointSizeF(), 8.25);
     EXPECT_EQ(link.weight(), QFont::Normal);
     EXPECT_TRUE(link.underline());

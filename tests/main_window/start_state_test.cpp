@@ -18,6 +18,7 @@
 #include <string>
 
 #include "tests/main_window/main_window_fixture.h"
+#include "ui/toolkit/qt/fonts.h"
 
 namespace sumora::tests {
 namespace {
@@ -154,7 +155,9 @@ TEST_F(StartState, GridFromItsFormula) {
 
 TEST_F(StartState, FontsOnlyResultLabelHasItsOwn) {
     const QFont font = control("lblResult")->font();
-    EXPECT_EQ(font.family(), "MS Sans Serif");
+    // "MS Sans Serif", or the face that stands in for it where the system lacks it.
+    toolkit::qt::FontCache layoutFonts;
+    EXPECT_EQ(font, layoutFonts.font({.face = "MS Sans Serif", .points = 9.75}));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());

@@ -158,7 +158,8 @@ TEST_F(QtBackend, ColoursComeFromThePalettes) {
 
 TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
     const QFont result = control("lblResult")->font();
-    EXPECT_EQ(result.family(), "MS Sans Serif");  // fontconfig substitutes when it is missing
+    FontCache layoutFonts;
+    EXPECT_EQ(result, layoutFonts.font(*spec().controls[controlId(spec(), "lblResult")].font));
     EXPECT_DOUBLE_EQ(result.pointSizeF(), 9.75);
     EXPECT_EQ(result.weight(), QFont::Normal);
     EXPECT_FALSE(result.italic() || result.underline() || result.strikeOut());
@@ -173,6 +174,33 @@ TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
     FontCache cache;
     const Font face{"MS Sans Serif", 9.75, 400, false, false, false, 0};
     EXPECT_EQ(&cache.font(face), &cache.font(face));  // one QFont per distinct font
+}
+
+TEST(QtBackendFonts, AMissingFaceIsDrawnInTheDefaultFontsFaceAndWidth) {
+    struct Case {
+        const char* face;
+        const char* family;
+        int stretch;
+    };
+    for (const Case& c : std::array<Case, 2>{{
+             {"DejaVu Serif", "DejaVu Serif", QFont::Unstretched},  // on the system: kept
+             {"No Such Face Anywhere", "DejaVu Sans", QFont::SemiCondensed},
+         }}) {
+        FontCache cache;
+        const QFont font = cache.font({.face = c.face,
+                                       .points = 9.75,
+                                       .weight = 700,
+                                       .italic = true,
+                                       .underline = true,
+                                       .strikeout = false,
+                                       .charset = 0});
+        EXPECT_EQ(font.family(), c.family) << c.face;
+        EXPECT_EQ(font.stretch(), c.stretch) << c.face;
+        // The layout's size, weight and style, whatever the face.
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
+        EXPECT_EQ(font.weight(), QFont::Bold);
+        EXPECT_TRUE(font.italic() && font.underline() && !font.strikeOut()) << c.face;
+    }
 }
 
 TEST_F(QtBackend, StartStateTitleIconAndCaptions) {

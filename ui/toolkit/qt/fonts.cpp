@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt/fonts.h"
 
+#include <QFontDatabase>
 #include <algorithm>
 
 namespace sumora::toolkit::qt {
@@ -17,7 +18,14 @@ const QFont& FontCache::font(const Font& spec) {
     if (found != fonts_.end()) {
         return found->second;
     }
-    QFont font(QString::fromStdString(spec.face));
+    const QString face = QString::fromStdString(spec.face);
+    // hasFamily reads only the list of families that Qt reads for its first text anyway.
+    QFont font = defaultFont();
+    if (QFontDatabase::hasFamily(face)) {
+        font = QFont(face);
+        // In its own width, not narrowed like the default font that it would inherit.
+        font.setStretch(QFont::Unstretched);
+    }
     font.setPointSizeF(spec.points);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
     font.setItalic(spec.italic);

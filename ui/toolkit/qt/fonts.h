@@ -21,8 +21,11 @@ QFont defaultFont();
 
 class FontCache {
   public:
-    // Faces that are missing ("MS Sans Serif" on most Linux systems) are left to fontconfig's
-    // substitution rather than replaced here.
+    // A face that the system lacks ("MS Sans Serif" on Linux) is drawn in the default font's
+    // face and width, at the layout's size, weight and style; a face that it has, in its own
+    // width. fontconfig's substitute would be the desktop's preferred sans-serif face, whichever
+    // that is; DejaVu Sans in its regular width makes "Result:" 45 pixels wide in its 41-pixel
+    // label.
     const QFont& font(const Font& spec);
 
   private:

@@ -1,6 +1,6 @@
 # The Debian package of the program, made by CPack from the install rules: the executable, its
 # desktop files, manual page, copyright and changelog under /usr. Its dependencies are computed
-# from the executable (dpkg-shlibdeps).
+# from the executable (dpkg-shlibdeps), besides the fonts that the program names.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${SUMORA_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${SUMORA_VERSION_TEXT})
@@ -18,5 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SUMORA_SITE_ADDRESS})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face that the Qt backend names for its default font, and for a face the system lacks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 
 include(CPack)

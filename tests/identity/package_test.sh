@@ -113,6 +113,9 @@ for library in $needed; do
     grep -qx -- "$owner" <<<"$depends" || fail "$library comes from $owner, not a dependency"
     echo "ok: $library from $owner is a dependency"
 done
+# The fonts that the program names are not found by dpkg-shlibdeps.
+grep -qx -- fonts-dejavu-core <<<"$depends" || fail "the package does not depend on fonts-dejavu-core"
+echo "ok: fonts-dejavu-core, the fonts that the program names, is a dependency"
 
 # Install it and start the installed program.
 if [[ $(id -u) -eq 0 ]]; then

@@ -13,7 +13,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb x11-utils x11-apps xdotool openbox imagemagick
+    xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
     libxcb-damage0-dev libxcb-xtest0-dev
     at-spi2-core dbus-x11 python3-pyatspi
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64

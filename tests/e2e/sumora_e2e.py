@@ -106,9 +106,9 @@ class Desktop:
         self.close()
         return False
 
-    def _spawn(self, argv, **kwargs):
+    def _spawn(self, argv, env=None, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=self.env, start_new_session=True, **kwargs)
+        process = subprocess.Popen(argv, env=env or self.env, start_new_session=True, **kwargs)
         self._processes.append(process)
         return process
 
@@ -179,6 +179,20 @@ class Desktop:
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         if helper.stdout.readline().strip() != "1":  # DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER
             raise HarnessError(f"could not own {name} on the session bus")
+
+    def start_wayland(self):
+        """Starts a headless Wayland compositor (weston) beside the X server and returns what a
+        client's environment needs to reach it."""
+        runtime = os.path.join(self._tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        socket = "wayland-sumora"
+        wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": socket}
+        self._spawn(["weston", "--no-config", "--backend=headless-backend.so",
+                     "--shell=kiosk-shell.so", f"--socket={socket}", "--idle-time=0"],
+                    env={**self.env, "XDG_RUNTIME_DIR": runtime},
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
+        return wayland
 
     def close(self):
         for process in reversed(self._processes):

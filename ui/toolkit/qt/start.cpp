@@ -10,6 +10,7 @@
 
 #include "ui/toolkit/project.h"
 #include "ui/toolkit/qt/deferred_icon_style.h"
+#include "ui/toolkit/qt/platform_choice.h"
 #include "ui/toolkit/qt/session.h"
 
 namespace sumora::toolkit {
@@ -18,11 +19,6 @@ namespace {
 constexpr const char* kNeedsDisplay =
     "Sumora needs a graphical display: start it from a desktop session, set DISPLAY to a "
     "running X server, or run it under a virtual one with: xvfb-run scripts/run.sh\n";
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
 
 // Messages that Qt prints while it connects to the display are held back: if the connection
 // fails, the user sees the one line above instead of Qt's report and abort.
@@ -42,10 +38,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 }  // namespace
 
 void start(const ProjectDescription& project, int argc, char** argv) {
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+    const qt::DisplayEnvironment environment = qt::displayEnvironment();
+    if (!environment.x11 && !environment.wayland && !environment.platformChosen) {
         std::fputs(kNeedsDisplay, stderr);
         std::exit(1);
     }
+    qt::QtArguments arguments(argc, argv, qt::platformChoice(environment));
     int status = 0;
     {
         // Reading the font configuration is the largest single cost of the first window: Qt
@@ -55,7 +53,7 @@ void start(const ProjectDescription& project, int argc, char** argv) {
         // read twice.
         std::jthread fontConfiguration([] { FcInit(); });
         const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-        QApplication application(argc, argv);
+        QApplication application(arguments.count(), arguments.values());
         qInstallMessageHandler(previous);
         for (const auto& [type, message] : heldMessages()) {
             qt_message_output(type, QMessageLogContext(), message);

@@ -4,11 +4,20 @@
 
 #include <QApplication>
 #include <array>
+#include <cmath>
 
 #include "ui/toolkit/qt/palettes.h"
 
 namespace sumora::toolkit::qt {
 namespace {
+
+TEST(Contrast, LinearLightFollowsTheSrgbCurve) {
+    for (int channel = 0; channel <= 255; ++channel) {
+        const double c = channel / 255.0;
+        const double expected = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        EXPECT_NEAR(linearLight(channel), expected, 1e-7 + 1e-6 * expected) << channel;
+    }
+}
 
 TEST(Contrast, MatchesTheGuidelinesFigures) {
     struct Pair {

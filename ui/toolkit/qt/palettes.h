@@ -8,6 +8,9 @@
 
 namespace sumora::toolkit::qt {
 
+// An 8-bit sRGB channel value, 0 to 255, as linear light, 0 to 1.
+double linearLight(int channel);
+
 // The contrast of two colours as the web's accessibility guidelines measure it, from 1 (the same
 // luminance) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);

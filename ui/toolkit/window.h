@@ -16,9 +16,10 @@ namespace sumora::toolkit {
 using NativeHandle = std::uintptr_t;
 
 // A window built from its WindowSpec. Controls and menu entries are named by their index in
-// the WindowSpec (see controlId and menuId).
+// the WindowSpec (see controlId and menuId). A window keeps its own copy of the WindowSpec it
+// was built from, so the layout it was given may go before the window does.
 class Window {
-public:
+  public:
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -41,6 +42,24 @@ public:
     [[nodiscard]] virtual NativeHandle nativeHandle() const = 0;
 };
 
+// Where a built window reports what the user did. The toolkit's form registry is the one sink
+// on every backend: it decides whether an event still reaches the form.
+class WindowEvents {
+  public:
+    WindowEvents() = default;
+    WindowEvents(const WindowEvents&) = delete;
+    WindowEvents& operator=(const WindowEvents&) = delete;
+    WindowEvents(WindowEvents&&) = delete;
+    WindowEvents& operator=(WindowEvents&&) = delete;
+    virtual ~WindowEvents() = default;
+
+    // A command button pressed by mouse or keyboard, an option button chosen, a label clicked.
+    virtual void clicked(ControlId control) = 0;
+    virtual void menuChosen(MenuId item) = 0;
+    // The close box, the system menu's Close, Alt+F4 or the window manager's close command.
+    virtual void closeRequested() = 0;
+};
+
 // The desktop shell's open request, with the arguments the program passes.
 struct ShellOpenRequest {
     NativeHandle owner = 0;
@@ -53,7 +72,7 @@ struct ShellOpenRequest {
 
 // What a handler may ask of the program as a whole.
 class Application {
-public:
+  public:
     Application() = default;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -72,7 +91,7 @@ public:
 // A window's layout and its handlers. The toolkit builds the window from layout(), hands it
 // to bind() once, delivers Load, then the click events of the window's controls and menus.
 class Form {
-public:
+  public:
     Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;

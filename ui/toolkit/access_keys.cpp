@@ -1,0 +1,121 @@
+#include "ui/toolkit/access_keys.h"
+
+#include <cstddef>
+
+namespace sumora::toolkit {
+
+namespace {
+
+constexpr char kMark = '&';
+
+char32_t folded(char32_t c) {
+    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+}
+
+// The code point that starts at `at` in UTF-8 text; a malformed byte stands for itself.
+char32_t codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    char32_t value = lead;
+    if (lead >= 0xF0U) {
+        length = 4;
+        value = lead & 0x07U;
+    } else if (lead >= 0xE0U) {
+        length = 3;
+        value = lead & 0x0FU;
+    } else if (lead >= 0xC0U) {
+        length = 2;
+        value = lead & 0x1FU;
+    }
+    if (length == 1 || at + length > text.size()) {
+        return lead;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        value = (value << 6U) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+    }
+    return value;
+}
+
+bool hasAccessKeys(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
+           kind == ControlKind::Frame;
+}
+
+}  // namespace
+
+std::optional<char32_t> accessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != kMark) {
+            continue;
+        }
+        if (caption[i + 1] == kMark) {
+            ++i;  // "&&": a literal "&"
+            continue;
+        }
+        return folded(codePointAt(caption, i + 1));
+    }
+    return std::nullopt;
+}
+
+std::string withoutAccessMarks(std::string_view caption) {
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == kMark && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+AccessKeys::AccessKeys(const WindowSpec& spec) {
+    kinds_.reserve(spec.controls.size());
+    controlKeys_.reserve(spec.controls.size());
+    for (const ControlSpec& control : spec.controls) {
+        kinds_.push_back(control.kind);
+        controlKeys_.push_back(hasAccessKeys(control.kind) ? accessKey(control.caption)
+                                                           : std::nullopt);
+    }
+    titleKeys_.reserve(spec.menu.size());
+    for (const MenuEntry& entry : spec.menu) {
+        titleKeys_.push_back(entry.kind == MenuEntryKind::Title ? accessKey(entry.caption)
+                                                                : std::nullopt);
+    }
+}
+
+void AccessKeys::setCaption(ControlId control, std::string_view caption) {
+    if (hasAccessKeys(kinds_.at(control))) {
+        controlKeys_[control] = accessKey(caption);
+    }
+}
+
+std::optional<AccessAction> AccessKeys::find(const KeyPress& key, const FocusWalk& walk,
+                                             const Available& available) const {
+    if (!key.alt || key.control) {
+        return std::nullopt;
+    }
+    const char32_t wanted = folded(key.character);
+    for (const ControlId id : walk.places()) {
+        if (controlKeys_[id] != wanted || !available(id)) {
+            continue;
+        }
+        if (kinds_[id] != ControlKind::Frame) {
+            return AccessAction{.kind = AccessAction::Kind::Press, .control = id};
+        }
+        // A frame takes no focus itself: its key leads to the place after it.
+        const std::optional<ControlId> next = walk.tab(id, TabDirection::Forward, available);
+        if (next) {
+            return AccessAction{.kind = AccessAction::Kind::Focus, .control = *next};
+        }
+        return std::nullopt;
+    }
+    for (MenuId id = 0; id < titleKeys_.size(); ++id) {
+        if (titleKeys_[id] == wanted) {
+            return AccessAction{.kind = AccessAction::Kind::OpenMenu, .menu = id};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sumora::toolkit

@@ -99,6 +99,20 @@ TEST_F(Keyboard, AltXPressesExit) {
     EXPECT_FALSE(top()->isVisible());
 }
 
+// A letter without Alt is never an access key, whatever control has the focus.
+TEST_F(Keyboard, PlainLettersPressNothing) {
+    click("cmd3x7");
+    ASSERT_EQ(result(), " 10");
+    control("cmd5x5")->setFocus(Qt::OtherFocusReason);
+    for (const Qt::Key letter : {Qt::Key_X, Qt::Key_C, Qt::Key_M, Qt::Key_H}) {
+        key(letter);
+    }
+    QTest::qWait(300);  // longer than an access key's animated click
+    EXPECT_EQ(result(), " 10");
+    EXPECT_FALSE(session_.ended());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // Esc presses nothing (there is no cancel button); Enter and Space press only the focused
 // button (there is no default button).
 TEST_F(Keyboard, EscNothingEnterAndSpaceTheFocusedButton) {

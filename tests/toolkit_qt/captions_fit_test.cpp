@@ -104,13 +104,13 @@ void expectFits(const QWidget& widget, const QString& text) {
 
 QString shownText(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        return withoutAccessMarks(button->text().toStdString());
+        return QString::fromStdString(withoutAccessMarks(button->text().toStdString()));
     }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         return label->text();
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
-        return withoutAccessMarks(box->title().toStdString());
+        return QString::fromStdString(withoutAccessMarks(box->title().toStdString()));
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
         return edit->text();

@@ -27,6 +27,7 @@
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
+#include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/twips.h"
 
 namespace sumora::toolkit::qt {
@@ -101,25 +102,74 @@ int screenDpi() {
     return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
+std::optional<Arrow> toArrow(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return Arrow::Up;
+        case Qt::Key_Down:
+            return Arrow::Down;
+        case Qt::Key_Left:
+            return Arrow::Left;
+        case Qt::Key_Right:
+            return Arrow::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The key as an access key candidate: Alt held and a character typed. Letters and digits come
+// from the key code, which does not depend on what text the platform attached with Alt down.
+std::optional<KeyPress> toKeyPress(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!modifiers.testFlag(Qt::AltModifier)) {
+        return std::nullopt;
+    }
+    char32_t character = 0;
+    const int code = key.key();
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) {
+        character = U'a' + static_cast<char32_t>(code - Qt::Key_A);
+    } else if (code >= Qt::Key_0 && code <= Qt::Key_9) {
+        character = U'0' + static_cast<char32_t>(code - Qt::Key_0);
+    } else if (const QString text = key.text(); text.size() == 1 && text[0].isPrint()) {
+        character = text[0].unicode();
+    } else {
+        return std::nullopt;
+    }
+    return KeyPress{
+        .character = character, .alt = true, .control = modifiers.testFlag(Qt::ControlModifier)};
+}
+
 }  // namespace
 
-// Enter presses the focused command button (Qt leaves that to default buttons only), and the
-// arrow keys move within the window's arrow grid.
+// Enter presses the focused command button (Qt leaves that to default buttons only), the arrow
+// keys move within the window's arrow grid, and Alt+character goes to the window's access keys
+// instead of Qt's shortcuts, all but a menu title's, which the menu bar opens itself.
 class KeyFilter final : public QObject {
   public:
     explicit KeyFilter(FormWindow& window, QObject* parent) : QObject(parent), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
+        const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+        if (event->type() != QEvent::KeyPress && !shortcutOverride) {
             return false;
         }
-        const auto* key = dynamic_cast<const QKeyEvent*>(event);
+        auto* key = dynamic_cast<QKeyEvent*>(event);
         if (key == nullptr) {
             return false;
         }
+        if (const std::optional<KeyPress> access = toKeyPress(*key)) {
+            if (shortcutOverride) {
+                // Accepted, the key is not a shortcut and comes back as a key press.
+                const bool ours = window_.takesAccessKey(*access);
+                key->setAccepted(ours);
+                return ours;
+            }
+            window_.accessKey(*access);
+            return true;
+        }
         const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (modifiers != Qt::NoModifier) {
+        if (shortcutOverride || modifiers != Qt::NoModifier) {
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -145,64 +195,51 @@ class KeyFilter final : public QObject {
     FormWindow& window_;
 };
 
-QString withoutAccessMarks(std::string_view caption) {
-    QString result;
-    const QString text = fromUtf8(caption);
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            ++i;
-        }
-        result.append(text[i]);
-    }
-    return result;
-}
-
-FormWindow::FormWindow(const WindowSpec& spec, FontCache& fonts, WindowEvents events)
-    : spec_(spec), fonts_(fonts), events_(std::move(events)), top_(std::make_unique<TopLevel>()) {
-    top_->setObjectName(fromUtf8(spec.name));
-    top_->setWindowTitle(fromUtf8(spec.title));
+FormWindow::FormWindow(WindowSpec spec, FontCache& fonts, WindowEvents& events)
+    : spec_(std::move(spec)),
+      walk_(spec_),
+      accessKeys_(spec_),
+      fonts_(fonts),
+      events_(events),
+      top_(std::make_unique<TopLevel>()) {
+    top_->setObjectName(fromUtf8(spec_.name));
+    top_->setWindowTitle(fromUtf8(spec_.title));
     top_->setFont(defaultFont());
-    if (spec.frame == WindowFrame::TitleOnlyTool) {
+    if (spec_.frame == WindowFrame::TitleOnlyTool) {
         top_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
-    if (spec.icon != nullptr) {
-        top_->setWindowIcon(toIcon(*spec.icon));
+    if (spec_.icon != nullptr) {
+        top_->setWindowIcon(toIcon(*spec_.icon));
     }
     top_->onFocusStep = [this](bool next) { return focusStep(next); };
-    top_->onClose = [this] {
-        if (events_.closeRequested) {
-            events_.closeRequested();
-        }
-    };
+    top_->onClose = [this] { events_.closeRequested(); };
 
     client_ = new QWidget;
-    client_->setObjectName(fromUtf8(spec.name) + QStringLiteral("_client"));
+    client_->setObjectName(fromUtf8(spec_.name) + QStringLiteral("_client"));
     QPalette background = client_->palette();
-    background.setColor(QPalette::Window, toQColor(spec.background));
+    background.setColor(QPalette::Window, toQColor(spec_.background));
     client_->setPalette(background);
     client_->setAutoFillBackground(true);
     top_->setCentralWidget(client_);
 
     standard_ = standardPalette();
     keys_ = new KeyFilter(*this, top_.get());
+    top_->installEventFilter(keys_);
     buildMenu();
 
-    controls_.assign(spec.controls.size(), nullptr);
-    std::vector<char> building(spec.controls.size(), 0);
-    for (ControlId id = 0; id < spec.controls.size(); ++id) {
+    controls_.assign(spec_.controls.size(), nullptr);
+    std::vector<char> building(spec_.controls.size(), 0);
+    for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         build(id, building);
     }
     applyStacking();
-    buildTabOrder();
-    buildArrowGrid();
 
     const int dpi = screenDpi();
-    const int width = twipsToPixels(spec.clientWidth, dpi);
-    const int height = twipsToPixels(spec.clientHeight, dpi);
-    const int menuHeight = spec.menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
+    const int width = twipsToPixels(spec_.clientWidth, dpi);
+    const int height = twipsToPixels(spec_.clientHeight, dpi);
+    const int menuHeight = spec_.menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
     top_->resize(width, height + menuHeight);
-    top_->move(twipsToPixels(spec.left, dpi), twipsToPixels(spec.top, dpi));
+    top_->move(twipsToPixels(spec_.left, dpi), twipsToPixels(spec_.top, dpi));
     focusFirst();
 }
 
@@ -254,9 +291,7 @@ void FormWindow::buildMenu() {
                 // form hears of the click.
                 QObject::connect(action, &QAction::triggered, action, [this, id, action] {
                     action->setChecked(checked_[id]);
-                    if (events_.menuClick) {
-                        events_.menuClick(id);
-                    }
+                    events_.menuChosen(id);
                 });
                 actions_[id] = action;
                 break;
@@ -288,11 +323,7 @@ QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
             label->setText(caption);
             label->setAlignment(toQtAlignment(spec.alignment));
             label->setWordWrap(spec.wordWrap);
-            label->onClick = [this, id] {
-                if (events_.click) {
-                    events_.click(id);
-                }
-            };
+            label->onClick = [this, id] { events_.clicked(id); };
             widget = label;
             ownColours = true;
             break;
@@ -309,12 +340,8 @@ QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(false);
             button->setDefault(false);
-            button->installEventFilter(keys_);
-            QObject::connect(button, &QPushButton::clicked, button, [this, id] {
-                if (events_.click) {
-                    events_.click(id);
-                }
-            });
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, id] { events_.clicked(id); });
             widget = button;
             break;
         }
@@ -327,8 +354,8 @@ QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
             options_->addButton(option, static_cast<int>(id));
             option->setChecked(spec.chosen);
             QObject::connect(option, &QRadioButton::toggled, option, [this, id](bool chosen) {
-                if (chosen && events_.click) {
-                    events_.click(id);
+                if (chosen) {
+                    events_.clicked(id);
                 }
             });
             widget = option;
@@ -349,6 +376,7 @@ QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
         }
     }
     widget->setObjectName(fromUtf8(spec.name));
+    widget->installEventFilter(keys_);
 
     if (ownColours || spec.background || spec.foreground) {
         QPalette palette = widget->palette();
@@ -394,9 +422,9 @@ void FormWindow::updateAccessibleName(ControlId id) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         caption = label->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        caption = withoutAccessMarks(button->text().toStdString());
+        caption = fromUtf8(withoutAccessMarks(button->text().toStdString()));
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        caption = withoutAccessMarks(frame->title().toStdString());
+        caption = fromUtf8(withoutAccessMarks(frame->title().toStdString()));
     } else {
         return;  // a text box's name is not its contents
     }
@@ -404,129 +432,85 @@ void FormWindow::updateAccessibleName(ControlId id) {
 }
 
 void FormWindow::applyStacking() {
-    if (spec_.stacking.empty()) {
-        return;
-    }
-    // Bottom to top: the layout's order, except that every `behind` comes before its `front`.
-    // Kahn's algorithm, always taking the earliest control whose predecessors are placed.
-    const std::size_t count = controls_.size();
-    std::vector<std::vector<ControlId>> above(count);
-    std::vector<int> pending(count, 0);
-    for (const Stacking& pair : spec_.stacking) {
-        const ControlId front = controlId(spec_, pair.front);
-        const ControlId behind = controlId(spec_, pair.behind);
-        if (controls_[front]->parentWidget() != controls_[behind]->parentWidget()) {
-            throw std::invalid_argument("stacked controls have different parents: " + pair.front +
-                                        ", " + pair.behind);
-        }
-        above[behind].push_back(front);
-        ++pending[front];
-    }
-    std::vector<char> placed(count, 0);
-    for (std::size_t step = 0; step < count; ++step) {
-        ControlId next = count;
-        for (ControlId id = 0; id < count; ++id) {
-            if (placed[id] == 0 && pending[id] == 0) {
-                next = id;
-                break;
-            }
-        }
-        if (next == count) {
-            throw std::invalid_argument("stacking pairs form a cycle in " + spec_.name);
-        }
-        placed[next] = 1;
-        controls_[next]->raise();
-        for (const ControlId front : above[next]) {
-            --pending[front];
-        }
+    // Raised from the back to the front, each control among its siblings.
+    for (const ControlId id : stackingOrder(spec_)) {
+        controls_[id]->raise();
     }
 }
 
-void FormWindow::buildTabOrder() {
-    tabOrder_.resize(controls_.size());
-    for (ControlId id = 0; id < controls_.size(); ++id) {
-        tabOrder_[id] = id;
+std::optional<ControlId> FormWindow::idOf(const QWidget* widget) const {
+    const auto found = std::find(controls_.begin(), controls_.end(), widget);
+    if (found == controls_.end()) {
+        return std::nullopt;
     }
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [this](ControlId a, ControlId b) {
-        return spec_.controls[a].tabPlace < spec_.controls[b].tabPlace;
-    });
+    return static_cast<ControlId>(found - controls_.begin());
 }
 
-void FormWindow::buildArrowGrid() {
-    for (const auto& row : spec_.arrowGrid) {
-        std::vector<QWidget*>& widgets = grid_.emplace_back();
-        for (const std::string& name : row) {
-            QWidget* widget = controls_[controlId(spec_, name)];
-            widgets.push_back(widget);
-            widget->installEventFilter(keys_);
-        }
-    }
-}
-
-bool FormWindow::canTakeFocus(const QWidget* widget) const {
-    // Option buttons keep Qt's click focus when not chosen; each one is still its own stop.
-    return widget->isEnabled() && widget->isVisibleTo(top_.get()) &&
-           widget->focusPolicy() != Qt::NoFocus;
+Available FormWindow::available() const {
+    return [this](ControlId id) {
+        const QWidget* widget = controls_[id];
+        return widget->isEnabled() && widget->isVisibleTo(top_.get());
+    };
 }
 
 bool FormWindow::focusStep(bool next) {
-    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-    if (count == 0) {
+    const std::optional<ControlId> to =
+        walk_.tab(idOf(top_->focusWidget()), next ? TabDirection::Forward : TabDirection::Backward,
+                  available());
+    if (!to) {
         return false;
     }
-    const QWidget* current = top_->focusWidget();
-    std::ptrdiff_t position = next ? -1 : count;
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        if (controls_[tabOrder_[static_cast<std::size_t>(i)]] == current) {
-            position = i;
-            break;
-        }
-    }
-    for (std::ptrdiff_t step = 1; step <= count; ++step) {
-        const std::ptrdiff_t place = ((position + (next ? step : -step)) % count + count) % count;
-        QWidget* candidate = controls_[tabOrder_[static_cast<std::size_t>(place)]];
-        if (canTakeFocus(candidate)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    controls_[*to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormWindow::focusFirst() {
-    for (const ControlId id : tabOrder_) {
-        if (canTakeFocus(controls_[id])) {
-            controls_[id]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const std::optional<ControlId> first = walk_.first(available())) {
+        controls_[*first]->setFocus(Qt::OtherFocusReason);
     }
 }
 
 bool FormWindow::arrowStep(QWidget* from, int key) {
-    for (std::size_t row = 0; row < grid_.size(); ++row) {
-        const auto found = std::find(grid_[row].begin(), grid_[row].end(), from);
-        if (found == grid_[row].end()) {
-            continue;
-        }
-        auto r = static_cast<std::ptrdiff_t>(row);
-        auto c = found - grid_[row].begin();
-        const std::ptrdiff_t dr = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
-        const std::ptrdiff_t dc = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
-        while (true) {
-            r += dr;
-            c += dc;
-            if (r < 0 || r >= static_cast<std::ptrdiff_t>(grid_.size()) || c < 0 ||
-                c >= static_cast<std::ptrdiff_t>(grid_[static_cast<std::size_t>(r)].size())) {
-                return true;  // the edge of the grid: the focus stays
-            }
-            QWidget* candidate = grid_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (canTakeFocus(candidate)) {
-                candidate->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
+    const std::optional<ControlId> id = idOf(from);
+    const std::optional<Arrow> arrow = toArrow(key);
+    if (!id || !arrow) {
+        return false;
     }
-    return false;
+    const std::optional<ControlId> to = walk_.arrow(*id, *arrow, available());
+    if (!to) {
+        return false;
+    }
+    if (*to != *id) {
+        controls_[*to]->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+bool FormWindow::takesAccessKey(const KeyPress& key) const {
+    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
+    return !action || action->kind != AccessAction::Kind::OpenMenu;
+}
+
+bool FormWindow::accessKey(const KeyPress& key) {
+    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
+    if (!action) {
+        return false;
+    }
+    switch (action->kind) {
+        case AccessAction::Kind::Press:
+            // As Qt presses a button for its shortcut: an animated click, which also gives an
+            // option button the focus.
+            if (auto* button = qobject_cast<QAbstractButton*>(controls_[action->control])) {
+                button->animateClick();
+            }
+            return true;
+        case AccessAction::Kind::Focus:
+            controls_[action->control]->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        case AccessAction::Kind::OpenMenu:
+            break;
+    }
+    return false;  // the menu bar opens its menus itself
 }
 
 void FormWindow::setTitle(std::string_view title) {
@@ -545,6 +529,7 @@ void FormWindow::setCaption(ControlId control, std::string_view caption) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
     }
+    accessKeys_.setCaption(control, caption);
     updateAccessibleName(control);
 }
 

@@ -3,11 +3,13 @@
 // One window built from its WindowSpec with Qt Widgets.
 
 #include <QPalette>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "ui/toolkit/access_keys.h"
+#include "ui/toolkit/focus_walk.h"
 #include "ui/toolkit/qt/fonts.h"
 #include "ui/toolkit/window.h"
 
@@ -21,19 +23,11 @@ namespace sumora::toolkit::qt {
 class TopLevel;
 class KeyFilter;
 
-// What a window reports to the session that owns it. The session decides whether an event still
-// reaches the form (nothing does once the program has ended).
-struct WindowEvents {
-    std::function<void(ControlId)> click;
-    std::function<void(MenuId)> menuClick;
-    // The user closed the window from its title bar (or the window manager's close command).
-    std::function<void()> closeRequested;
-};
-
 class FormWindow final : public Window {
   public:
-    // The WindowSpec must outlive the window (layouts are the forms' own data).
-    FormWindow(const WindowSpec& spec, FontCache& fonts, WindowEvents events);
+    // Reports to `events`, which must outlive the window. Throws std::invalid_argument for a
+    // layout that cannot be built.
+    FormWindow(WindowSpec spec, FontCache& fonts, WindowEvents& events);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     FormWindow(FormWindow&&) = delete;
@@ -62,19 +56,24 @@ class FormWindow final : public Window {
     void focusFirst();
     // Moves the focus within the arrow grid; false when `from` lies outside the grid.
     bool arrowStep(QWidget* from, int key);
+    // Alt+character: acts on what the caption marks; false when nothing does.
+    bool accessKey(const KeyPress& key);
+    // Whether Alt+character is one this window acts on itself rather than the menu bar.
+    [[nodiscard]] bool takesAccessKey(const KeyPress& key) const;
 
   private:
-    [[nodiscard]] bool canTakeFocus(const QWidget* widget) const;
+    [[nodiscard]] std::optional<ControlId> idOf(const QWidget* widget) const;
+    [[nodiscard]] Available available() const;
     QWidget* build(ControlId id, std::vector<char>& building);
     void buildMenu();
     void applyStacking();
-    void buildTabOrder();
-    void buildArrowGrid();
     void updateAccessibleName(ControlId id);
 
-    const WindowSpec& spec_;
+    const WindowSpec spec_;
+    const FocusWalk walk_;
+    AccessKeys accessKeys_;
     FontCache& fonts_;
-    WindowEvents events_;
+    WindowEvents& events_;
     // Declared before top_, so that they outlive the frames and menus that use them.
     std::unique_ptr<QStyle> frameStyle_;
     std::unique_ptr<QStyle> menuStyle_;
@@ -85,12 +84,7 @@ class FormWindow final : public Window {
     std::vector<QWidget*> controls_;
     std::vector<QAction*> actions_;
     std::vector<bool> checked_;
-    std::vector<ControlId> tabOrder_;
-    std::vector<std::vector<QWidget*>> grid_;
     QPalette standard_;
 };
-
-// The caption as shown to assistive technology: "&" marks removed, "&&" kept as one "&".
-QString withoutAccessMarks(std::string_view caption);
 
 }  // namespace sumora::toolkit::qt

@@ -4,15 +4,18 @@
 # sumora_add_pixmap(<target> <picture.txt>
 #                   HEADER <include path of the header declaring the function>
 #                   NAMESPACE <namespace> FUNCTION <function>
-#                   [ICO] [CUR] [PNG_SCALES <factor>...])
+#                   [RESOURCE_ID <id>] [ICO] [CUR] [PNG_SCALES <factor>...])
 #
-# Adds the C++ source that defines the picture as static toolkit data to <target>. With ICO or
+# Adds the C++ source that defines the picture as static toolkit data to <target>; the data
+# carries RESOURCE_ID, the Windows resource that holds the same picture in the executable (the
+# resource script takes the id from here), or 0. With ICO or
 # CUR it also writes the Windows .ico or .cur file; with ICO also the bare image that an icon
 # resource holds (.dib). With PNG_SCALES, one PNG per integer scale factor. These files belong to
 # a custom target named pixmap_<stem of the picture file>, whose properties name them:
 #   SUMORA_ICO, SUMORA_DIB           with ICO
 #   SUMORA_CUR                       with CUR
 #   SUMORA_PNGS, SUMORA_PNG_SCALES   the PNG files and their scale factors, in the same order
+#   SUMORA_RESOURCE_ID               the resource id, 0 without RESOURCE_ID
 # A consumer in another folder reads them with get_target_property() and adds a dependency on
 # that target.
 
@@ -20,7 +23,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SUMORA_PIXMAP_TOOL ${PROJECT_SOURCE_DIR}/tools/pixmap.py)
 
 function(sumora_add_pixmap target picture)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "ICO;CUR" "HEADER;NAMESPACE;FUNCTION" "PNG_SCALES")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "ICO;CUR" "HEADER;NAMESPACE;FUNCTION;RESOURCE_ID"
+                          "PNG_SCALES")
     if(NOT arg_HEADER OR NOT arg_NAMESPACE OR NOT arg_FUNCTION)
         message(FATAL_ERROR "sumora_add_pixmap(${target}): HEADER, NAMESPACE and FUNCTION are needed")
     endif()
@@ -29,8 +33,11 @@ function(sumora_add_pixmap target picture)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/pixmaps)
     set(cpp ${out}/${stem}.cpp)
     set(outputs ${cpp})
+    if(NOT arg_RESOURCE_ID)
+        set(arg_RESOURCE_ID 0)
+    endif()
     set(options --cpp ${cpp} --header ${arg_HEADER} --namespace ${arg_NAMESPACE}
-                --function ${arg_FUNCTION})
+                --function ${arg_FUNCTION} --resource-id ${arg_RESOURCE_ID})
     set(files)
     if(arg_ICO)
         list(APPEND options --ico ${out}/${stem}.ico --dib ${out}/${stem}.dib)
@@ -68,4 +75,5 @@ function(sumora_add_pixmap target picture)
     endif()
     set_property(TARGET pixmap_${stem} PROPERTY SUMORA_PNGS ${pngs})
     set_property(TARGET pixmap_${stem} PROPERTY SUMORA_PNG_SCALES ${arg_PNG_SCALES})
+    set_property(TARGET pixmap_${stem} PROPERTY SUMORA_RESOURCE_ID ${arg_RESOURCE_ID})
 endfunction()

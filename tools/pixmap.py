@@ -14,7 +14,8 @@ The palette is the standard 16-colour palette of 4-bit pictures; the colour writ
 legend must be that index's colour, so the text cannot say one colour and mean another.
 
 Outputs (each optional):
-    --cpp FILE       C++ source defining the picture as static toolkit data
+    --cpp FILE       C++ source defining the picture as static toolkit data, with the id of
+                     the Windows resource that carries it (--resource-id, default 0: none)
     --ico FILE       Windows icon file, one 32x32 4-bit image with an AND mask
     --cur FILE       Windows cursor file, the same image with the hot spot
     --dib FILE       the bare image (header, palette, XOR and AND bitmaps) as an icon resource
@@ -167,18 +168,19 @@ def png(picture, scale):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def cpp(picture, header, namespace, function, source_name):
+def cpp(picture, header, namespace, function, source_name, resource_id):
     cells = ["T" if index is TRANSPARENT else str(index) for index in picture.pixels]
     rows = [", ".join(cells[y * picture.width:(y + 1) * picture.width])
             for y in range(picture.height)]
     palette = ",\n        ".join(", ".join(f"0x{rgb:06X}" for rgb in PALETTE[i:i + 8]) for i in (0, 8))
-    image = f"{{{picture.width}, {picture.height},\n    {{{palette}}},\n    kPixels}}"
     if picture.hotspot is None:
         kind = "IndexedImage"
-        value = image
+        value = (f"{{{picture.width}, {picture.height},\n    {{{palette}}},\n    kPixels, "
+                 f"{resource_id}}}")
     else:
         kind = "PointerImage"
-        value = f"{{{image}, {picture.hotspot[0]}, {picture.hotspot[1]}}}"
+        image = f"{{{picture.width}, {picture.height},\n    {{{palette}}},\n    kPixels, 0}}"
+        value = f"{{{image}, {picture.hotspot[0]}, {picture.hotspot[1]}, {resource_id}}}"
     pixel_lines = "\n".join(f"    {row}," for row in rows)
     return f"""// Generated from {source_name}; edit the picture there.
 #include "{header}"
@@ -218,6 +220,8 @@ def main():
     parser.add_argument("--header", help="header that declares the function (for --cpp)")
     parser.add_argument("--namespace", help="namespace of the function (for --cpp)")
     parser.add_argument("--function", help="name of the function that returns the picture")
+    parser.add_argument("--resource-id", type=int, default=0,
+                        help="the Windows resource that carries the picture (for --cpp)")
     parser.add_argument("--ico")
     parser.add_argument("--cur")
     parser.add_argument("--dib")
@@ -233,7 +237,8 @@ def main():
         if not (args.header and args.namespace and args.function):
             sys.exit("--cpp needs --header, --namespace and --function")
         source_name = args.picture.replace("\\", "/").rsplit("/", 1)[-1]
-        write(args.cpp, cpp(picture, args.header, args.namespace, args.function, source_name))
+        write(args.cpp, cpp(picture, args.header, args.namespace, args.function, source_name,
+                            args.resource_id))
     if args.ico:
         write(args.ico, icon_file(picture, cursor=False))
     if args.cur:

@@ -17,13 +17,17 @@ struct IndexedImage {
     int width = 0;
     int height = 0;
     std::array<std::uint32_t, 16> palette{};  // 0x00RRGGBB
-    std::span<const std::uint8_t> pixels;     // width * height entries
+    std::span<const std::uint8_t> pixels{};   // width * height entries
+    // The group icon resource that carries the same picture in a Windows executable; 0: none.
+    int resourceId = 0;
 };
 
 struct PointerImage {
     IndexedImage image;
     int hotX = 0;
     int hotY = 0;
+    // The group cursor resource that carries the same pointer in a Windows executable; 0: none.
+    int resourceId = 0;
 };
 
 }  // namespace sumora::toolkit

@@ -1,17 +1,21 @@
 #include "ui/toolkit/win32/form_window.h"
 
+#include <commctrl.h>
 #include <uxtheme.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cwchar>
+#include <array>
+#include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
 
-#include "app/resource_ids.h"
+#include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/win32/command_ids.h"
-#include "ui/toolkit/win32/creation_order.h"
 #include "ui/toolkit/win32/dpi.h"
+#include "ui/toolkit/win32/failure.h"
+#include "ui/toolkit/win32/fonts.h"
 #include "ui/toolkit/win32/pictures.h"
 #include "ui/toolkit/win32/wide_text.h"
 
@@ -19,9 +23,11 @@ namespace sumora::toolkit::win32 {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"SumoraForm";
+constexpr std::wstring_view kClassName = L"SumoraForm";
 // WM_DPICHANGED, in case the headers predate it.
 constexpr UINT kDpiChanged = 0x02E0;
+// The context code of a key message: set while Alt is held down.
+constexpr LPARAM kAltDown = LPARAM{1} << 29U;
 
 HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
@@ -69,7 +75,8 @@ ControlClass controlClass(const ControlSpec& c) {
     } else if (!c.wordWrap) {
         align = SS_LEFTNOWORDWRAP;
     }
-    return {L"STATIC", align | SS_NOTIFY, 0};
+    // A label shows its caption as it is: an "&" in it is an "&", not an access key.
+    return {L"STATIC", align | SS_NOTIFY | SS_NOPREFIX, 0};
 }
 
 // A frame's controls are created on the window itself, at the frame's offset: a control whose
@@ -84,40 +91,36 @@ Rect placeOnWindow(const WindowSpec& spec, const ControlSpec& c) {
     return rect;
 }
 
-FontHandle makeFont(const Font& font, int dpi) {
-    LOGFONTW log{};
-    log.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi / 72.0));
-    log.lfWeight = font.weight;
-    log.lfItalic = font.italic ? TRUE : FALSE;
-    log.lfUnderline = font.underline ? TRUE : FALSE;
-    log.lfStrikeOut = font.strikeout ? TRUE : FALSE;
-    log.lfCharSet = static_cast<BYTE>(font.charset);
-    log.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = widen(font.face);
-    std::wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    return FontHandle(CreateFontIndirectW(&log));
+// A picture that the executable carries as a resource is loaded from there; one it does not
+// carry (a test program's) is drawn from the layout's data.
+IconHandle loadIcon(const IndexedImage& image, int width, int height) {
+    IconHandle icon;
+    if (image.resourceId != 0) {
+        icon.reset(static_cast<HICON>(LoadImageW(instance(), MAKEINTRESOURCEW(image.resourceId),
+                                                 IMAGE_ICON, width, height, 0)));
+    }
+    if (!icon) {
+        icon = makeIcon(image);
+    }
+    if (!icon) {
+        failWithLastError("could not make the window icon");
+    }
+    return icon;
 }
 
-// The standard GUI font, scaled from the 96 DPI at which the stock object is made.
-FontHandle makeDefaultFont(int dpi) {
-    LOGFONTW log{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof log, &log);
-    log.lfHeight = MulDiv(log.lfHeight, dpi, kDefaultDpi);
-    return FontHandle(CreateFontIndirectW(&log));
-}
-
-// The executable's own pictures: the program icon is the window icon of the layout that has
-// one, the hand pointer the pointer of the control that has one. Without the resources (a test
-// program) the pictures are drawn from the layout's data.
-IconHandle loadProgramIcon(int systemMetricX, int systemMetricY) {
-    return IconHandle(static_cast<HICON>(
-        LoadImageW(instance(), MAKEINTRESOURCEW(SUMORA_PROGRAM_ICON), IMAGE_ICON,
-                   GetSystemMetrics(systemMetricX), GetSystemMetrics(systemMetricY), 0)));
-}
-
-IconHandle loadHandPointer() {
-    return IconHandle(static_cast<HICON>(LoadImageW(
-        instance(), MAKEINTRESOURCEW(SUMORA_HAND_POINTER), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
+IconHandle loadPointer(const PointerImage& pointer) {
+    IconHandle cursor;
+    if (pointer.resourceId != 0) {
+        cursor.reset(static_cast<HICON>(LoadImageW(instance(), MAKEINTRESOURCEW(pointer.resourceId),
+                                                   IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
+    }
+    if (!cursor) {
+        cursor = makePointer(pointer);
+    }
+    if (!cursor) {
+        failWithLastError("could not make a mouse pointer");
+    }
+    return cursor;
 }
 
 std::wstring windowText(HWND window) {
@@ -128,6 +131,77 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+std::optional<Arrow> toArrow(WPARAM key) {
+    switch (key) {
+        case VK_UP:
+            return Arrow::Up;
+        case VK_DOWN:
+            return Arrow::Down;
+        case VK_LEFT:
+            return Arrow::Left;
+        case VK_RIGHT:
+            return Arrow::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool held(int key) {
+    return GetKeyState(key) < 0;
+}
+
+// A frame drawn by the program: the etched border and the caption in the colours that the
+// window hands its frames (WM_CTLCOLORSTATIC), with or without visual styles. A themed group
+// box, and Wine's as well, draws its caption in a colour of its own.
+LRESULT CALLBACK paintedFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
+                              UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT fills it
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            const HDC dc = BeginPaint(frame, &paint);
+            auto* const background = reinterpret_cast<HBRUSH>(
+                SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                             reinterpret_cast<LPARAM>(frame)));
+            auto* const font = reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0));
+            const HGDIOBJ previous = SelectObject(dc, font);
+            RECT client{};
+            GetClientRect(frame, &client);
+            FillRect(dc, &client,
+                     background != nullptr ? background : GetSysColorBrush(COLOR_BTNFACE));
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            const std::wstring caption = windowText(frame);
+            RECT border = client;
+            if (!caption.empty()) {
+                border.top += metrics.tmHeight / 2;
+            }
+            DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+            if (!caption.empty()) {
+                // The caption sits on the top edge, a little in from the corner, on the
+                // background colour that hides the line beneath it.
+                const int inset = MulDiv(7, dpiForWindow(frame), kDefaultDpi);
+                RECT text{client.left + inset, client.top, client.right - inset,
+                          client.top + metrics.tmHeight};
+                SetBkMode(dc, OPAQUE);
+                // One line, at the rectangle's left and top.
+                DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                          DT_SINGLELINE);
+            }
+            SelectObject(dc, previous);
+            EndPaint(frame, &paint);
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(frame, &paintedFrame, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(frame, message, wParam, lParam);
+}
+
 }  // namespace
 
 void FormWindow::registerClass() {
@@ -136,12 +210,26 @@ void FormWindow::registerClass() {
     windowClass.lpfnWndProc = &FormWindow::windowProcedure;
     windowClass.hInstance = instance();
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
+    windowClass.lpszClassName = kClassName.data();
+    if (RegisterClassExW(&windowClass) == 0) {
+        failWithLastError("could not register the window class");
+    }
 }
 
-FormWindow::FormWindow(WindowSpec spec, HWND owner, FormEvents& events)
+FormWindow* FormWindow::fromHandle(HWND handle) {
+    std::array<wchar_t, kClassName.size() + 1> name{};
+    if (handle == nullptr ||
+        GetClassNameW(handle, name.data(), static_cast<int>(name.size())) == 0 ||
+        kClassName != name.data()) {
+        return nullptr;
+    }
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     : spec_(std::move(spec)),
+      walk_(spec_),
+      accessKeys_(spec_),
       events_(events),
       style_(windowStyle(spec_.frame)),
       exStyle_(windowExStyle(spec_.frame)),
@@ -150,17 +238,15 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, FormEvents& events)
       controls_(spec_.controls.size(), nullptr) {
     createMenu();
     // The window procedure takes the handle into window_ at WM_NCCREATE.
-    CreateWindowExW(exStyle_, kClassName, widen(spec_.title).c_str(), style_, 0, 0, 0, 0, owner,
-                    menu_.get(), instance(), this);
+    const HWND created = CreateWindowExW(exStyle_, kClassName.data(), widen(spec_.title).c_str(),
+                                         style_, 0, 0, 0, 0, owner, menu_.get(), instance(), this);
+    if (created == nullptr) {
+        failWithLastError("could not create the window " + spec_.name);
+    }
     dpi_ = dpiForWindow(window_.get());
     createIcons();
     createControls();
-    for (const auto& row : spec_.arrowGrid) {
-        std::vector<HWND>& handles = arrowGrid_.emplace_back();
-        for (const std::string& name : row) {
-            handles.push_back(controls_[controlId(spec_, name)]);
-        }
-    }
+    applyStacking();
     applyDpi();
     SetWindowPos(window_.get(), nullptr, twipsToPixels(spec_.left, dpi_),
                  twipsToPixels(spec_.top, dpi_), 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
@@ -178,104 +264,116 @@ void FormWindow::createMenu() {
         return;
     }
     menu_.reset(CreateMenu());
+    if (!menu_) {
+        failWithLastError("could not create the menu bar of " + spec_.name);
+    }
     // Popups belong to the bar once appended, and go with it.
     HMENU current = menu_.get();
     for (MenuId id = 0; id < spec_.menu.size(); ++id) {
         const MenuEntry& entry = spec_.menu[id];
         const std::wstring caption = widen(entry.caption);
+        BOOL appended = FALSE;
         switch (entry.kind) {
             case MenuEntryKind::Title:
                 current = CreatePopupMenu();
-                AppendMenuW(menu_.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(current),
-                            caption.c_str());
+                if (current != nullptr) {
+                    appended = AppendMenuW(menu_.get(), MF_POPUP | MF_STRING,
+                                           reinterpret_cast<UINT_PTR>(current), caption.c_str());
+                }
                 break;
             case MenuEntryKind::Separator:
-                AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
+                appended = AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
                 break;
             case MenuEntryKind::Item:
-                AppendMenuW(current, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED),
-                            static_cast<UINT_PTR>(menuCommand(id)), caption.c_str());
+                appended =
+                    AppendMenuW(current, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED),
+                                static_cast<UINT_PTR>(menuCommand(id)), caption.c_str());
                 break;
+        }
+        if (appended == FALSE) {
+            failWithLastError("could not add the menu entry " + entry.name + " of " + spec_.name);
         }
     }
 }
 
 void FormWindow::createIcons() {
     if (spec_.icon != nullptr) {
-        bigIcon_ = loadProgramIcon(SM_CXICON, SM_CYICON);
-        smallIcon_ = loadProgramIcon(SM_CXSMICON, SM_CYSMICON);
-        if (!bigIcon_) {
-            bigIcon_ = makeIcon(*spec_.icon);
-        }
-        if (!smallIcon_) {
-            smallIcon_ = makeIcon(*spec_.icon);
-        }
+        bigIcon_ = loadIcon(*spec_.icon, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+        smallIcon_ =
+            loadIcon(*spec_.icon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
         SendMessageW(window_.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(window_.get(), WM_SETICON, ICON_SMALL,
                      reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
     for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         if (spec_.controls[id].pointer != nullptr) {
-            pointers_[id] = loadHandPointer();
-            if (!pointers_[id]) {
-                pointers_[id] = makePointer(*spec_.controls[id].pointer);
-            }
+            pointers_[id] = loadPointer(*spec_.controls[id].pointer);
         }
     }
 }
 
 void FormWindow::createControls() {
-    bool optionGroupStarted = false;
-    bool anyOptionChosen = false;
-    HWND previous = nullptr;
-    for (const ControlId id : creationOrder(spec_)) {
+    for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         const ControlSpec& c = spec_.controls[id];
         const ControlClass cls = controlClass(c);
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | cls.style;
-        // Every control but an option button after the first starts a group of its own, so
-        // the option buttons are one group and the arrow keys do not wander off it.
-        if (c.kind != ControlKind::OptionButton || !optionGroupStarted) {
-            style |= WS_GROUP;
-        }
         if (c.visible) {
             style |= WS_VISIBLE;
         }
         if (!c.enabled) {
             style |= WS_DISABLED;
         }
-        HWND child = CreateWindowExW(
+        const HWND child = CreateWindowExW(
             cls.exStyle, cls.name, widen(c.caption).c_str(), style, 0, 0, 0, 0, window_.get(),
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlCommand(id))), instance(), nullptr);
+        if (child == nullptr) {
+            failWithLastError("could not create the control " + c.name + " of " + spec_.name);
+        }
         controls_[id] = child;
-        // Creation order is the z-order; set it explicitly all the same.
-        SetWindowPos(child, previous == nullptr ? HWND_TOP : previous, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = child;
-
-        if (c.kind == ControlKind::OptionButton) {
-            optionGroupStarted = true;
-            if (c.chosen) {
-                anyOptionChosen = true;
-                SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
-            }
-        }
-        if (c.kind == ControlKind::TextBox) {
-            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-        }
-        // Themed option buttons and frames draw their text in the theme's colour.
-        if ((c.kind == ControlKind::OptionButton || c.kind == ControlKind::Frame) && c.foreground) {
-            SetWindowTheme(child, L"", L"");
+        switch (c.kind) {
+            case ControlKind::OptionButton:
+                if (c.chosen && !chosen_) {
+                    chosen_ = id;
+                    SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+                }
+                // A themed option button draws its caption in the theme's colour; without a
+                // theme it takes the colours that the window hands it.
+                if (c.foreground || c.background) {
+                    SetWindowTheme(child, L"", L"");
+                }
+                break;
+            case ControlKind::TextBox:
+                SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+                break;
+            case ControlKind::Frame:
+                if (SetWindowSubclass(child, &paintedFrame, 0, 0) == FALSE) {
+                    fail("could not take over the drawing of the frame " + c.name, 0);
+                }
+                break;
+            case ControlKind::CommandButton:
+            case ControlKind::Label:
+                break;
         }
     }
-    if (optionGroupStarted && !anyOptionChosen) {
-        for (const ControlId id : creationOrder(spec_)) {
-            if (spec_.controls[id].kind == ControlKind::OptionButton) {
-                const HWND first = controls_[id];
-                SetWindowLongPtrW(first, GWL_STYLE,
-                                  GetWindowLongPtrW(first, GWL_STYLE) | WS_TABSTOP);
-                break;
-            }
-        }
+}
+
+void FormWindow::applyStacking() {
+    // A window lists its children from the front to the back.
+    const std::vector<ControlId> backToFront = stackingOrder(spec_);
+    HWND above = HWND_TOP;
+    bool afterOption = false;
+    const std::vector<ControlId> frontToBack(backToFront.rbegin(), backToFront.rend());
+    for (const ControlId id : frontToBack) {
+        const HWND child = controls_[id];
+        SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = child;
+        // Each control starts a group of its own but for option buttons that follow one another:
+        // the dialog manager's arrow keys then move within a run of option buttons only.
+        const bool option = spec_.controls[id].kind == ControlKind::OptionButton;
+        auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        style = option && afterOption ? style & ~DWORD{WS_GROUP} : style | WS_GROUP;
+        SetWindowLongPtrW(child, GWL_STYLE, static_cast<LONG_PTR>(style));
+        afterOption = option;
     }
 }
 
@@ -283,7 +381,7 @@ void FormWindow::applyDpi() {
     const int width = twipsToPixels(spec_.clientWidth, dpi_);
     const int height = twipsToPixels(spec_.clientHeight, dpi_);
     const RECT frame =
-        windowRectForClient(width, height, style_, exStyle_, menu_ ? true : false, dpi_);
+        windowRectForClient(width, height, style_, exStyle_, static_cast<bool>(menu_), dpi_);
     SetWindowPos(window_.get(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     // A menu bar that wraps onto a second line takes from the client area: give it back.
@@ -297,7 +395,7 @@ void FormWindow::applyDpi() {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
 
-    defaultFont_ = makeDefaultFont(dpi_);
+    defaultFont_ = makeFont(kDefaultFont, dpi_);
     for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         const ControlSpec& c = spec_.controls[id];
         const Rect r = placeOnWindow(spec_, c);
@@ -310,47 +408,145 @@ void FormWindow::applyDpi() {
     InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
-const ControlSpec* FormWindow::specOf(HWND child) const {
-    for (ControlId id = 0; id < controls_.size(); ++id) {
-        if (controls_[id] == child) {
-            return &spec_.controls[id];
-        }
+std::optional<ControlId> FormWindow::idOf(HWND child) const {
+    const auto found = std::find(controls_.begin(), controls_.end(), child);
+    if (child == nullptr || found == controls_.end()) {
+        return std::nullopt;
     }
-    return nullptr;
+    return static_cast<ControlId>(found - controls_.begin());
+}
+
+Available FormWindow::available() const {
+    return [this](ControlId id) {
+        const HWND child = controls_[id];
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        return (style & WS_VISIBLE) != 0 && IsWindowEnabled(child) != FALSE;
+    };
 }
 
 HBRUSH FormWindow::brush(Colour colour) {
     auto found = brushes_.find(colour);
     if (found == brushes_.end()) {
-        found = brushes_.emplace(colour, BrushHandle(CreateSolidBrush(colour))).first;
+        BrushHandle made(CreateSolidBrush(colour));
+        if (!made) {
+            failWithLastError("could not create a brush");
+        }
+        found = brushes_.emplace(colour, std::move(made)).first;
     }
     return found->second.get();
 }
 
 LRESULT FormWindow::controlColours(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = DefWindowProcW(window_.get(), message, wParam, lParam);
-    const ControlSpec* c = specOf(reinterpret_cast<HWND>(lParam));
-    if (c == nullptr) {
+    const std::optional<ControlId> id = idOf(reinterpret_cast<HWND>(lParam));
+    if (!id) {
         return result;
     }
-    const auto dc = reinterpret_cast<HDC>(wParam);
-    if (c->foreground) {
-        SetTextColor(dc, *c->foreground);
+    const ControlSpec& c = spec_.controls[*id];
+    auto* const dc = reinterpret_cast<HDC>(wParam);
+    if (c.foreground) {
+        SetTextColor(dc, *c.foreground);
     }
-    if (c->background) {
+    if (c.background) {
         SetBkMode(dc, OPAQUE);
-        SetBkColor(dc, *c->background);
-        result = reinterpret_cast<LRESULT>(brush(*c->background));
+        SetBkColor(dc, *c.background);
+        result = reinterpret_cast<LRESULT>(brush(*c.background));
     }
     return result;
 }
 
-void FormWindow::restoreFocus() {
-    if (focus_ == nullptr || !IsWindowEnabled(focus_) || !IsWindowVisible(focus_)) {
-        focus_ = GetNextDlgTabItem(window_.get(), nullptr, FALSE);
+void FormWindow::commandFrom(ControlId control, WORD code) {
+    SendMessageW(window_.get(), WM_COMMAND, MAKEWPARAM(controlCommand(control), code),
+                 reinterpret_cast<LPARAM>(controls_[control]));
+}
+
+void FormWindow::moveFocus(ControlId to) {
+    SetFocus(controls_[to]);
+    if (spec_.controls[to].kind == ControlKind::TextBox) {
+        SendMessageW(controls_[to], EM_SETSEL, 0, -1);
     }
-    if (focus_ != nullptr) {
+    // The keyboard is in use: show where the focus is.
+    SendMessageW(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void FormWindow::restoreFocus() {
+    const std::optional<ControlId> kept = idOf(focus_);
+    if (kept && available()(*kept)) {
         SetFocus(focus_);
+        return;
+    }
+    if (const std::optional<ControlId> first = walk_.first(available())) {
+        SetFocus(controls_[*first]);
+    }
+}
+
+bool FormWindow::accessKey(const KeyPress& key) {
+    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
+    if (!action) {
+        return false;
+    }
+    switch (action->kind) {
+        case AccessAction::Kind::Press:
+            if (spec_.controls[action->control].kind == ControlKind::OptionButton) {
+                // Chosen as by a click, which gives it the focus too.
+                SendMessageW(controls_[action->control], BM_CLICK, 0, 0);
+            } else {
+                commandFrom(action->control, BN_CLICKED);
+            }
+            return true;
+        case AccessAction::Kind::Focus:
+            moveFocus(action->control);
+            return true;
+        case AccessAction::Kind::OpenMenu:
+            // As the window opens a menu for its own Alt+letter.
+            SendMessageW(window_.get(), WM_SYSCOMMAND, SC_KEYMENU,
+                         static_cast<LPARAM>(key.character));
+            return true;
+    }
+    return false;
+}
+
+bool FormWindow::keyMessage(const MSG& message) {
+    const std::optional<ControlId> focus = idOf(GetFocus());
+    switch (message.message) {
+        case WM_KEYDOWN: {
+            if (message.wParam == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
+                const TabDirection direction =
+                    held(VK_SHIFT) ? TabDirection::Backward : TabDirection::Forward;
+                if (const std::optional<ControlId> to = walk_.tab(focus, direction, available())) {
+                    moveFocus(*to);
+                }
+                return true;
+            }
+            const std::optional<Arrow> arrow = toArrow(message.wParam);
+            if (!arrow || !focus || held(VK_SHIFT) || held(VK_CONTROL)) {
+                return false;
+            }
+            const std::optional<ControlId> to = walk_.arrow(*focus, *arrow, available());
+            if (!to) {
+                return false;  // outside the grid: the control's own keys
+            }
+            if (*to != *focus) {
+                moveFocus(*to);
+            }
+            return true;
+        }
+        case WM_SYSCHAR:
+            if (message.wParam == L' ') {
+                return false;  // Alt+Space opens the system menu
+            }
+            // Alt+character, or a character typed while no control has the focus; nothing
+            // happens when it is no access key.
+            accessKey({.character = static_cast<char32_t>(message.wParam),
+                       .alt = (message.lParam & kAltDown) != 0,
+                       .control = held(VK_CONTROL)});
+            return true;
+        case WM_CHAR:
+            // Only a text box takes characters; on any other control a character is nothing,
+            // where the dialog manager would take it for an access key.
+            return !focus || spec_.controls[*focus].kind != ControlKind::TextBox;
+        default:
+            return false;
     }
 }
 
@@ -371,7 +567,12 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
         self->window_.release();
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->handleMessage(message, wParam, lParam);
+    // Nothing may be thrown through the system's code that called this procedure.
+    try {
+        return self->handleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        fail(error.what(), 0);
+    }
 }
 
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -387,12 +588,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORBTN:
             return controlColours(message, wParam, lParam);
         case WM_SETCURSOR: {
-            const auto over = reinterpret_cast<HWND>(wParam);
-            for (ControlId id = 0; id < controls_.size(); ++id) {
-                if (controls_[id] == over && pointers_[id] && LOWORD(lParam) == HTCLIENT) {
-                    SetCursor(pointers_[id].get());
-                    return TRUE;
-                }
+            const std::optional<ControlId> over = idOf(reinterpret_cast<HWND>(wParam));
+            if (over && pointers_[*over] && LOWORD(lParam) == HTCLIENT) {
+                SetCursor(pointers_[*over].get());
+                return TRUE;
             }
             break;
         }
@@ -408,11 +607,28 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             const auto control = static_cast<ControlId>(id - kControlCommandBase);
+            const ControlKind kind = spec_.controls[control].kind;
+            if (kind == ControlKind::OptionButton && code == BN_CLICKED) {
+                // Heard once, when the button has become the chosen one: an option button also
+                // reports a click when it merely gets the focus.
+                if (chosen_ == control ||
+                    SendMessageW(controls_[control], BM_GETCHECK, 0, 0) != BST_CHECKED) {
+                    return 0;
+                }
+                chosen_ = control;
+                for (ControlId other = 0; other < controls_.size(); ++other) {
+                    if (other != control &&
+                        spec_.controls[other].kind == ControlKind::OptionButton) {
+                        SendMessageW(controls_[other], BM_SETCHECK, BST_UNCHECKED, 0);
+                    }
+                }
+                events_.clicked(control);
+                return 0;
+            }
             // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick
             // clicks as a double click, which is a click all the same.
-            if (code == BN_CLICKED ||
-                (code == STN_DBLCLK && spec_.controls[control].kind == ControlKind::Label)) {
-                events_.controlClicked(control);
+            if (code == BN_CLICKED || (code == STN_DBLCLK && kind == ControlKind::Label)) {
+                events_.clicked(control);
             }
             return 0;
         }
@@ -428,7 +644,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
                 const HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(self, focus)) {
+                if (focus != nullptr && IsChild(self, focus) != FALSE) {
                     focus_ = focus;
                 }
             } else if (HIWORD(wParam) == 0) {
@@ -458,6 +674,7 @@ void FormWindow::setTitle(std::string_view title) {
 
 void FormWindow::setCaption(ControlId id, std::string_view caption) {
     SetWindowTextW(control(id), widen(caption).c_str());
+    accessKeys_.setCaption(id, caption);
 }
 
 std::string FormWindow::text(ControlId id) const {
@@ -487,45 +704,15 @@ void FormWindow::setVisible(bool visible) {
         ShowWindow(window_.get(), SW_HIDE);
         return;
     }
-    ShowWindow(window_.get(), SW_SHOW);
+    // The window without owner is the program's first: it shows as the process was asked to
+    // show its first window (normal, minimised, maximised).
+    const bool first = !shown_ && GetWindow(window_.get(), GW_OWNER) == nullptr;
+    ShowWindow(window_.get(), first ? SW_SHOWDEFAULT : SW_SHOW);
+    if (first) {
+        UpdateWindow(window_.get());
+    }
+    shown_ = true;
     SetForegroundWindow(window_.get());
-}
-
-bool FormWindow::arrowKey(HWND focus, WPARAM key) {
-    const int down = key == VK_DOWN ? 1 : (key == VK_UP ? -1 : 0);
-    const int right = key == VK_RIGHT ? 1 : (key == VK_LEFT ? -1 : 0);
-    if (down == 0 && right == 0) {
-        return false;
-    }
-    for (std::size_t row = 0; row < arrowGrid_.size(); ++row) {
-        const auto& cells = arrowGrid_[row];
-        const auto found = std::find(cells.begin(), cells.end(), focus);
-        if (found == cells.end()) {
-            continue;
-        }
-        auto r = static_cast<std::ptrdiff_t>(row);
-        auto c = found - cells.begin();
-        // Pass over what cannot take the focus; at the grid's edge the focus stays.
-        while (true) {
-            r += down;
-            c += right;
-            if (r < 0 || r >= static_cast<std::ptrdiff_t>(arrowGrid_.size()) || c < 0 ||
-                c >= static_cast<std::ptrdiff_t>(arrowGrid_[static_cast<std::size_t>(r)].size())) {
-                return true;
-            }
-            const HWND next = arrowGrid_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (IsWindowEnabled(next) != FALSE && IsWindowVisible(next) != FALSE) {
-                SetFocus(next);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void FormWindow::showFirst() {
-    ShowWindow(window_.get(), SW_SHOWDEFAULT);
-    UpdateWindow(window_.get());
 }
 
 NativeHandle FormWindow::nativeHandle() const {

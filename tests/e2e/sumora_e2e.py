@@ -331,10 +331,14 @@ class Desktop:
     def type_text(self, text):
         self._run(["xdotool", "type", "--delay", "20", text])
 
-    def click(self, x, y, button=1):
-        """Clicks at screen pixel (x, y)."""
+    def click(self, x, y, button=1, repeat=1):
+        """Clicks at screen pixel (x, y); with repeat 2, a double click."""
         self._run(["xdotool", "mousemove", "--sync", str(x), str(y),
-                   "click", "--delay", "0", str(button)])
+                   "click", "--repeat", str(repeat), "--delay", "80" if repeat > 1 else "0",
+                   str(button)])
+
+    def move_pointer(self, x, y):
+        self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
 
     # -- accessibility ----------------------------------------------------------------------
 

@@ -1,47 +1,52 @@
-"""Sumora.exe under Wine on a private X display with openbox, looked into and driven by
-sumora_driver.exe (another Windows program in the same Wine prefix) and by real xdotool
-clicks and keys.
+"""Sumora.exe under Wine on the end-to-end desktop (a private X display with openbox and a
+session bus, from tests/e2e/sumora_e2e.py), looked into and driven by sumora_driver.exe, another
+Windows program in the same Wine prefix, and by real xdotool clicks and keys.
 
-Usage: wine_test.py SUMORA_EXE DRIVER_EXE ARTIFACT_DIR SITE_ADDRESS
+Usage: wine_test.py SUMORA_EXE DRIVER_EXE LAYOUT_ERROR_PROBE_EXE SITE_ADDRESS [TEST ...]
+Environment: SUMORA_WALK_SEED replays a random walk; SUMORA_WALK_SECONDS sets how long it runs
+(120 by default; it runs at least 500 actions).
 
 The link's open request is seen where Wine hands it to a Unix browser: the prefix names a small
 script as its browser, which writes down each address it is given.
 
-Expected places come from the layouts' twips at 96 DPI (15 twips to the pixel), written out
-here independently of the program's own tables.
+Expected places come from the layouts' twips at the screen's DPI (15 twips to the pixel at 96),
+written out here independently of the program's own tables.
 """
 
 import ctypes
 import json
 import os
+import random
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
-SUMORA, DRIVER, ARTIFACTS, SITE_ADDRESS = sys.argv[1:5]
+from sumora_e2e import Desktop, HarnessError, wait_until
+
+SUMORA = DRIVER = PROBE = SITE_ADDRESS = None
 MAIN = "Sumora - Addition"
 ABOUT = "About Sumora"
+BROWN = (128, 64, 64)
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+# The fonts that Wine ships (Debian's fonts-wine); see WineDesktop.
+WINE_FONTS = "/usr/share/wine/fonts"
 
 # Window and control styles (winuser.h).
-WS_CHILD, WS_VISIBLE, WS_DISABLED = 0x40000000, 0x10000000, 0x08000000
+WS_DISABLED = 0x08000000
 WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x00C00000, 0x00080000, 0x00040000
 WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
-WS_GROUP, WS_TABSTOP = 0x00020000, 0x00010000
-WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x80, 0x40000
-BS_TYPEMASK, BS_PUSHBUTTON, BS_DEFPUSHBUTTON = 0xF, 0x0, 0x1
+WS_GROUP = 0x00020000
+WS_EX_TOOLWINDOW = 0x80
+BS_TYPEMASK, BS_PUSHBUTTON = 0xF, 0x0
 BS_GROUPBOX, BS_AUTORADIOBUTTON = 0x7, 0x9
 ES_AUTOHSCROLL, ES_MULTILINE = 0x80, 0x4
-SS_TYPEMASK, SS_LEFT, SS_RIGHT, SS_LEFTNOWORDWRAP, SS_NOTIFY = 0x1F, 0x0, 0x2, 0xC, 0x100
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
+SS_TYPEMASK, SS_LEFT, SS_RIGHT, SS_LEFTNOWORDWRAP = 0x1F, 0x0, 0x2, 0xC
+SS_NOPREFIX = 0x80
 
 
 def px(twips, dpi=96):
@@ -74,6 +79,12 @@ GRID = {
                      375))
     for a in range(1, 11) for b in range(1, 11)
 }
+OPTIONS = ["optAddition", "optSubtract", "optMult", "optDiv"]
+# Per option button, in the order above: the window title and the grid's symbol.
+OPERATIONS = {"optAddition": ("Sumora - Addition", "+"),
+              "optSubtract": ("Sumora - Subtraction", "-"),
+              "optMult": ("Sumora - Multiplication", "x"),
+              "optDiv": ("Sumora - Division", "/")}
 # frmAbout: the labels' places are the frame's (120, 120) plus their own.
 ABOUT_CONTROLS = {
     "cmdAboutClose": ("Button", "&Ok!", (2040, 1680, 975, 375)),
@@ -82,42 +93,98 @@ ABOUT_CONTROLS = {
     "lblVersion": ("Static", "Version 1.01", (1800, 360, 975, 255)),
     "lblBy": ("Static", "By Orvel Software", (1080, 600, 1215, 255)),
     "lblDivision": ("Static", "A Division of Tarnwell Services", (720, 840, 1935, 255)),
-    "lblURL": ("Static", SITE_ADDRESS, (360, 1080, 2535, 255)),
+    "lblURL": ("Static", None, (360, 1080, 2535, 255)),  # the site address
 }
 
 
-class Desktop:
-    """Xvfb on a free display, openbox, a private Wine prefix and home folder."""
+class DriverError(AssertionError):
+    pass
 
-    def __init__(self):
-        self.root = tempfile.mkdtemp(prefix="sumora-wine-")
-        home = os.path.join(self.root, "home")
-        os.mkdir(home)
-        self.env = dict(os.environ, HOME=home, WINEPREFIX=os.path.join(self.root, "prefix"),
-                        WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-                        XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as displays:
-            self.env["DISPLAY"] = ":" + displays.readline().strip()
-        self.openbox = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")[1],
-                      10, "openbox")
 
-    def wait_for(self, condition, seconds, what):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if condition():
-                return True
-            time.sleep(0.1)
-        raise RuntimeError("timed out waiting for " + what)
+class Driver:
+    """sumora_driver.exe serving one command a line, for the life of the desktop."""
 
-    def run(self, *command, timeout=60):
-        """Runs a command to its end and returns its exit status and output. The output goes
+    PATIENCE = 60.0
+
+    def __init__(self, env):
+        self._process = subprocess.Popen(["wine", DRIVER, "--serve"], env=env,
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         stderr=subprocess.DEVNULL, start_new_session=True)
+        self._pending = b""
+
+    def __call__(self, *args):
+        self._process.stdin.write(("\t".join(args) + "\n").encode())
+        self._process.stdin.flush()
+        line = self._read_line()
+        if line.startswith("error: "):
+            raise DriverError(f"driver {args}: {line[7:]}")
+        return line
+
+    def json(self, *args):
+        return json.loads(self(*args))
+
+    def _read_line(self):
+        deadline = time.monotonic() + self.PATIENCE
+        while b"\n" not in self._pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self._process.stdout], [], [], left)[0]:
+                raise HarnessError(f"the driver gave no answer within {self.PATIENCE:.0f} s")
+            chunk = os.read(self._process.stdout.fileno(), 65536)
+            if not chunk:
+                raise HarnessError("the driver ended")
+            self._pending += chunk
+        line, self._pending = self._pending.split(b"\n", 1)
+        return line.decode().rstrip("\r")
+
+    def close(self):
+        self._process.stdin.close()
+        try:
+            self._process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self._process.kill()
+            self._process.wait()
+        self._process.stdout.close()
+
+
+class WineDesktop(Desktop):
+    """The end-to-end desktop with a private Wine prefix, made once for all the tests.
+
+    Debian's Wine 8 looks for the fonts it ships (fonts-wine) in a folder that does not exist,
+    so a prefix has none of them; they are copied where Windows keeps its fonts, as a Windows
+    installation has its standard fonts."""
+
+    def __enter__(self):
+        super().__enter__()
+        try:
+            self._start_wine()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def _start_wine(self):
+        self.prefix = os.path.join(self._tmp, "prefix")
+        self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        started = time.monotonic()
+        self.run_to_end("wineboot", "-i", timeout=300)
+        print(f"note  Wine prefix created in {time.monotonic() - started:.1f} s", flush=True)
+        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
+        os.makedirs(fonts, exist_ok=True)
+        for name in os.listdir(WINE_FONTS):
+            shutil.copy(os.path.join(WINE_FONTS, name), fonts)
+        self.browser_log = os.path.join(self._tmp, "opened")
+        browser = os.path.join(self._tmp, "browser")
+        with open(browser, "w") as script:
+            script.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> {self.browser_log}\n")
+        os.chmod(browser, 0o755)
+        self.run_to_end("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v",
+                        "Browsers", "/d", browser, "/f")
+        self.dpi = 96
+        self.driver = Driver(self.env)
+
+    def run_to_end(self, *command, timeout=60):
+        """Runs a command to its end; returns its exit status and output. The output goes
         through a file: Wine's helper processes inherit a pipe and would hold it open."""
         with tempfile.TemporaryFile(mode="w+") as output:
             status = subprocess.run(list(command), env=self.env, stdout=output,
@@ -125,119 +192,42 @@ class Desktop:
             output.seek(0)
             return status, output.read()
 
+    def set_dpi(self, dpi):
+        """The system DPI of the programs started from now on."""
+        if dpi != self.dpi:
+            self.run_to_end("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                            "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+            self.dpi = dpi
+
+    def start_program(self, executable):
+        """Starts a Windows program; its standard error goes to the file program.stderr."""
+        errors = tempfile.NamedTemporaryFile(dir=self._tmp, delete=False)
+        program = subprocess.Popen(["wine", executable], env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=errors,
+                                   start_new_session=True)
+        program.stderr_path = errors.name
+        errors.close()
+        self._processes.append(program)
+        return program
+
     def close(self):
-        self.run("wineserver", "-k")
-        for process in (self.openbox, self.xvfb):
-            process.terminate()
-            process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
+        if getattr(self, "driver", None) is not None:
+            self.driver.close()
+        if getattr(self, "prefix", None) is not None:
+            self.run_to_end("wineserver", "-k")
+        super().close()
 
 
-def main():
-    desktop = Desktop()
-    sumora = None
-    try:
-        started = time.monotonic()
-        desktop.run("wineboot", "-i", timeout=180)
-        print(f"note  Wine prefix created in {time.monotonic() - started:.1f} s", flush=True)
-        browser = os.path.join(desktop.root, "browser")
-        with open(browser, "w") as script:
-            script.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> {desktop.root}/opened\n")
-        os.chmod(browser, 0o755)
-        desktop.run("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers",
-                    "/d", browser, "/f")
-        sumora = subprocess.Popen(["wine", SUMORA], env=desktop.env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        scenario(desktop, sumora)
-        # Again at 144 DPI: twips become more pixels.
-        desktop.run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                    "/t", "REG_DWORD", "/d", "144", "/f")
-        sumora = subprocess.Popen(["wine", SUMORA], env=desktop.env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        at_144_dpi(desktop, sumora)
-    finally:
-        if sumora is not None and sumora.poll() is None:
-            sumora.kill()
-        desktop.close()
-    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
-    return 1 if failures else 0
+DESKTOP = None
 
 
-def driver(desktop, *commands):
-    """Runs the driver once for a list of commands; returns one output line per command."""
-    argv = ["wine", DRIVER]
-    for i, command in enumerate(commands):
-        argv += ([";"] if i else []) + list(command)
-    status, output = desktop.run(*argv)
-    lines = output.replace("\r", "").splitlines()
-    if status != 0 or len(lines) != len(commands):
-        raise RuntimeError(f"driver {commands}: {output}")
-    return lines
+def setUpModule():
+    global DESKTOP
+    DESKTOP = WineDesktop().__enter__()
 
 
-def one(desktop, *command):
-    return driver(desktop, command)[0]
-
-
-def text(desktop, title, form, control):
-    return json.loads(one(desktop, "text", form, title, control))
-
-
-def dump(desktop, form, title):
-    window = json.loads(one(desktop, "dump", form, title))
-    window["by_name"] = {c["name"]: c for c in window["controls"]}
-    return window
-
-
-def settled_dump(desktop, form, title, corner):
-    """The window once it stands at `corner`: for a moment after a window is mapped, Wine can
-    report the place of the X window inside the window manager's frame instead."""
-    found = {}
-
-    def placed():
-        found["window"] = dump(desktop, form, title)
-        return found["window"]["frame"][:2] == corner
-
-    try:
-        desktop.wait_for(placed, 5, f"{title} at {corner}")
-    except RuntimeError:
-        pass
-    return found["window"]
-
-
-def xdotool(desktop, *args):
-    desktop.run("xdotool", *args)
-
-
-def click_at(desktop, window, control):
-    """A real mouse click in the middle of a control."""
-    c = window["by_name"][control]
-    x = window["client"][0] + c["rect"][0] + c["rect"][2] // 2
-    y = window["client"][1] + c["rect"][1] + c["rect"][3] // 2
-    xdotool(desktop, "mousemove", "--sync", str(x), str(y), "click", "--delay", "0", "1")
-
-
-def settled(read, tries=20, expected=None, patience=15.0):
-    """What `read` gives once real input has been worked off: Wine takes X events in
-    asynchronously, so wait for the same answer twice in a row, 0.2 s apart. With `expected`,
-    first give a busy machine up to `patience` seconds to get there: a long run of keys can
-    pause halfway for longer than two reads."""
-    last = read()
-    deadline = time.monotonic() + patience
-    while expected is not None and last != expected and time.monotonic() < deadline:
-        time.sleep(0.2)
-        last = read()
-    for _ in range(tries):
-        time.sleep(0.2)
-        now = read()
-        if now == last:
-            return now
-        last = now
-    return last
-
-
-def keys(desktop, *names):
-    xdotool(desktop, "key", "--delay", "20", *names)
+def tearDownModule():
+    DESKTOP.close()
 
 
 class CursorImage(ctypes.Structure):
@@ -247,17 +237,8 @@ class CursorImage(ctypes.Structure):
                 ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
 
 
-def pointer_over(desktop, window, control):
-    """The mouse pointer's size, hot spot and set of colours (ARGB) over a control, from the X
-    server."""
-    c = window["by_name"][control]
-    x = window["client"][0] + c["rect"][0] + 8
-    y = window["client"][1] + c["rect"][1] + c["rect"][3] // 2
-    xdotool(desktop, "mousemove", "--sync", str(x), str(y))
-    return settled(lambda: cursor_image(desktop))
-
-
-def cursor_image(desktop):
+def cursor_image():
+    """The mouse pointer's size, hot spot and set of colours (ARGB), from the X server."""
     xlib = ctypes.CDLL("libX11.so.6")
     xfixes = ctypes.CDLL("libXfixes.so.3")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -265,7 +246,7 @@ def cursor_image(desktop):
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
     xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(desktop.env["DISPLAY"].encode())
+    display = xlib.XOpenDisplay(DESKTOP.env["DISPLAY"].encode())
     try:
         image = xfixes.XFixesGetCursorImage(display).contents
         colours = {image.pixels[i] & 0xFFFFFFFF for i in range(image.width * image.height)}
@@ -274,294 +255,577 @@ def cursor_image(desktop):
         xlib.XCloseDisplay(display)
 
 
-def screenshot(desktop, name):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    path = os.path.join(ARTIFACTS, name)
-    desktop.run("import", "-window", "root", path)
-    ppm = subprocess.run(["convert", path, "ppm:-"], capture_output=True).stdout
-    # P6 header: magic, width, height, maximum value, each followed by one white space.
-    fields, at = [], 0
-    while len(fields) < 4:
-        while ppm[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not ppm[at:at + 1].isspace():
-            at += 1
-        fields.append(ppm[start:at])
-    width = int(fields[1])
-    pixels = ppm[at + 1:]
+class WineTest(unittest.TestCase):
+    """Each test starts its own Sumora.exe in the shared prefix and stops it at its end."""
 
-    def pixel(x, y):
-        i = 3 * (y * width + x)
-        return tuple(pixels[i:i + 3])
-    return pixel
+    def driver(self, *args):
+        return DESKTOP.driver(*args)
+
+    def launch(self, dpi=96):
+        DESKTOP.set_dpi(dpi)
+        program = DESKTOP.start_program(SUMORA)
+        self.addCleanup(self.stop, program)
+        wait_until("the main window", lambda: self.driver("count", MAIN) == "1", timeout=60)
+        self.sync()
+        return program
+
+    @staticmethod
+    def stop(program):
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+    def sync(self):
+        """Waits until the program has handled the input sent so far."""
+        self.driver("sync")
+
+    def state(self):
+        return DESKTOP.driver.json("state")
+
+    def dump(self, form, title, corner=None):
+        """The window and its controls; with `corner`, once it stands there: for a moment after
+        a window is mapped, Wine can report the place of the X window inside the window
+        manager's frame instead."""
+        found = {}
+
+        def placed():
+            found["window"] = DESKTOP.driver.json("dump", form, title)
+            return corner is None or found["window"]["frame"][:2] == corner
+
+        try:
+            wait_until(f"{title} at {corner}", placed, timeout=5)
+        except HarnessError:
+            pass
+        window = found["window"]
+        window["by_name"] = {c["name"]: c for c in window["controls"]}
+        return window
+
+    def activate(self, title):
+        DESKTOP.focus(DESKTOP.wait_for_window(title))
+        self.sync()
+
+    def keys(self, *names):
+        DESKTOP.key(*names)
+        self.sync()
+
+    def click_at(self, window, control):
+        """A real mouse click in the middle of a control."""
+        c = window["by_name"][control]
+        DESKTOP.click(window["client"][0] + c["rect"][0] + c["rect"][2] // 2,
+                      window["client"][1] + c["rect"][1] + c["rect"][3] // 2)
+        self.sync()
+
+    def focus(self):
+        return self.state()["focus"]
+
+    def text(self, title, form, control):
+        return DESKTOP.driver.json("text", form, title, control)
+
+    def wait_for_exit(self, program, what):
+        try:
+            status = program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            status = None
+        self.assertEqual(status, 0, f"{what} ends the process with status 0")
+
+    def assert_controls(self, window, expected, dpi=96):
+        for name, (cls, caption, twips) in expected.items():
+            c = window["by_name"].get(name)
+            self.assertIsNotNone(c, f"{name} exists")
+            self.assertEqual((c["class"], c["rect"], c["parent_is_window"]),
+                             (cls, rect(*twips, dpi=dpi), True), name)
+            if caption is not None:
+                self.assertEqual(c["text"], caption, name)
+        self.assertEqual(len(window["controls"]), len(expected))
+
+    def assert_captions_fit(self, form, title):
+        """Every caption's extent, measured by the driver in the control's own font, within the
+        room that its control leaves it."""
+        fit = DESKTOP.driver.json("fit", form, title)
+        self.assertEqual(fit["dpi"], DESKTOP.dpi)
+        for caption in fit["captions"]:
+            needed, room = caption["needed"], caption["room"]
+            self.assertTrue(needed[0] <= room[0] and needed[1] <= room[1],
+                            f"at {fit['dpi']} DPI {caption['name']} {caption['text']!r} needs "
+                            f"{needed} in {room}")
+        return fit["captions"]
 
 
-def colours_in(pixel, window, control):
-    c = window["by_name"][control]
-    x0, y0 = window["client"][0] + c["rect"][0], window["client"][1] + c["rect"][1]
-    return {pixel(x, y) for x in range(x0, x0 + c["rect"][2]) for y in range(y0, y0 + c["rect"][3])}
+class MainWindow(WineTest):
+    def test_layout_styles_stacking_and_icon(self):
+        self.launch()
+        main = self.dump("frmSumora", MAIN, corner=[83, 117])
+        by = main["by_name"]
+        # The window: client area 7545 x 6510, a sizable frame with a menu, in the task bar.
+        self.assertEqual(main["client"][2:], [503, 434])
+        self.assertEqual(main["frame"][:2], [83, 117])
+        needed = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
+        self.assertEqual(main["style"] & needed, needed)
+        self.assertTrue(main["menu"] and not main["owned"])
+        self.assertFalse(main["exstyle"] & WS_EX_TOOLWINDOW)
+        self.assert_controls(main, {**MAIN_BAND, **GRID})
 
+        kinds = {n: c["style"] & BS_TYPEMASK for n, c in by.items() if c["class"] == "Button"}
+        self.assertTrue(all(kinds[n] == BS_PUSHBUTTON
+                            for n in list(GRID) + ["cmdExit", "cmdClear"]),
+                        "the grid, Exit and Clear are plain push buttons, none the default")
+        self.assertTrue(all(kinds[n] == BS_AUTORADIOBUTTON for n in OPTIONS))
+        self.assertEqual(kinds["fraOper"], BS_GROUPBOX)
+        self.assertEqual([n for n in OPTIONS if by[n]["checked"]], ["optAddition"])
+        # Front to back: the option buttons one unbroken group (for the arrow keys), in front of
+        # the frame, optDiv in front of optSubtract, Label1 in front of lblResult.
+        order = [c["name"] for c in main["controls"]]
+        first = min(order.index(n) for n in OPTIONS)
+        self.assertEqual(sorted(order[first:first + 4]), sorted(OPTIONS))
+        self.assertTrue(by[order[first]]["style"] & WS_GROUP)
+        self.assertTrue(by[order[first + 4]]["style"] & WS_GROUP)
+        self.assertFalse(any(by[n]["style"] & WS_GROUP for n in order[first + 1:first + 4]))
+        self.assertTrue(all(order.index(n) < order.index("fraOper") for n in OPTIONS))
+        self.assertLess(order.index("optDiv"), order.index("optSubtract"))
+        self.assertLess(order.index("Label1"), order.index("lblResult"))
 
-def check_controls(window, expected, what):
-    for name, (cls, caption, twips) in expected.items():
-        c = window["by_name"].get(name)
-        if c is None:
-            check(False, f"{what}: {name} exists")
-            continue
-        good = (c["class"] == cls and c["rect"] == rect(*twips) and c["parent_is_window"] and
-                c["text"] == caption)
-        check(good, f"{what}: {name} is a {cls} {caption!r} at {rect(*twips)}"
-              + ("" if good else f" (got {c['class']} {c['text']!r} at {c['rect']})"))
-    check(len(window["controls"]) == len(expected),
-          f"{what} has {len(expected)} controls (got {len(window['controls'])})")
+        for name in ("txtYourGuess", "txtResult"):
+            s = by[name]["style"]
+            self.assertTrue(s & WS_DISABLED and s & ES_AUTOHSCROLL and not s & ES_MULTILINE, name)
+            self.assertEqual(by[name]["text"], "")
+        self.assertEqual(by["Label1"]["style"] & SS_TYPEMASK, SS_RIGHT)
+        self.assertIn(by["lblResult"]["style"] & SS_TYPEMASK, (SS_LEFT, SS_LEFTNOWORDWRAP))
+        # A label shows an "&" as it is: no access key hides in its caption.
+        self.assertTrue(all(c["style"] & SS_NOPREFIX
+                            for c in by.values() if c["class"] == "Static"))
 
+        # The window icon, as Wine hands it to the X server: the digits 1 to 5 placed like the
+        # spots of a die, each in its colour and box, on a transparent background.
+        window = DESKTOP.wait_for_window(MAIN)
+        output = subprocess.run(["xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON",
+                                 "32c", "=$0+", "_NET_WM_ICON"], env=DESKTOP.env,
+                                capture_output=True, text=True, check=True).stdout
+        values = [int(v) for v in output.split("=", 1)[1].split(",")] if "=" in output else []
+        icon = values[2:2 + 32 * 32] if values[:2] == [32, 32] else []
+        boxes = {0xFFFF0000: (4, 6, 2, 10), 0xFFFF00FF: (24, 28, 2, 10),
+                 0xFF00FF00: (14, 18, 10, 18), 0xFFFFFF00: (4, 8, 20, 28),
+                 0xFF0000FF: (24, 28, 20, 28)}
+        seen = {}
+        for i, argb in enumerate(icon):
+            if argb >> 24:
+                seen.setdefault(argb, set()).add((i % 32, i // 32))
+        self.assertEqual(len(icon), 1024)
+        self.assertEqual(set(seen), set(boxes))
+        for colour, (x0, x1, y0, y1) in boxes.items():
+            self.assertTrue(all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in seen[colour]))
 
-def scenario(desktop, sumora):
-    desktop.wait_for(lambda: one(desktop, "count", MAIN) == "1", 60, "the main window")
-    main = settled_dump(desktop, "frmSumora", MAIN, [83, 117])
-    by = main["by_name"]
+    def test_tab_stops_at_every_option_button_and_wraps(self):
+        self.launch()
+        self.activate(MAIN)
+        self.assertEqual(self.focus(), "cmd1x1")
+        # From 3+1 Tab leads through the four option buttons to Exit, and Shift+Tab back;
+        # moving the focus chooses no option.
+        main = self.dump("frmSumora", MAIN)
+        self.click_at(main, "cmd3x1")
+        walk = ["optAddition", "optSubtract", "optMult", "optDiv", "cmdExit"]
+        for expected in walk:
+            self.keys("Tab")
+            self.assertEqual(self.focus(), expected)
+        for expected in reversed(["cmd3x1"] + walk[:-1]):
+            self.keys("shift+Tab")
+            self.assertEqual(self.focus(), expected)
+        state = self.state()
+        self.assertEqual((state["title"], state["checked"]), (MAIN, ["optAddition"]))
 
-    # The window: client area 7545 x 6510, a sizable frame with a menu, in the task bar.
-    check(main["client"][2:] == [503, 434], f"main client area 503x434 (got {main['client'][2:]})")
-    check(main["frame"][:2] == [83, 117], f"main frame's corner at 83,117 (got {main['frame'][:2]})")
-    needed = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
-    check(main["style"] & needed == needed, "main window has the system menu, sizing border and boxes")
-    check(main["menu"] and not main["owned"] and not main["exstyle"] & WS_EX_TOOLWINDOW,
-          "main window has a menu bar and is a task bar window")
-    check_controls(main, {**MAIN_BAND, **GRID}, "main window")
-
-    kinds = {name: c["style"] & BS_TYPEMASK for name, c in by.items() if c["class"] == "Button"}
-    check(all(kinds[n] == BS_PUSHBUTTON for n in list(GRID) + ["cmdExit", "cmdClear"]),
-          "the grid, Exit and Clear are plain push buttons, none the default")
-    options = ["optAddition", "optMult", "optSubtract", "optDiv"]
-    check(all(kinds[n] == BS_AUTORADIOBUTTON for n in options) and kinds["fraOper"] == BS_GROUPBOX,
-          "option buttons are auto radio buttons in a group box")
-    check([n for n in options if by[n]["checked"]] == ["optAddition"], "optAddition alone is chosen")
-    order = [c["name"] for c in main["controls"]]
-    first_option = min(order.index(n) for n in options)
-    check(sorted(order[first_option:first_option + 4]) == sorted(options)
-          and by[order[first_option]]["style"] & WS_GROUP
-          and not any(by[n]["style"] & WS_GROUP for n in order[first_option + 1:first_option + 4])
-          and by[order[first_option + 4]]["style"] & WS_GROUP,
-          "the four option buttons are one group, WS_GROUP on the first only")
-    check(all(order.index(n) < order.index("fraOper") for n in options)
-          and order.index("optDiv") < order.index("optSubtract")
-          and order.index("Label1") < order.index("lblResult"),
-          "stacking: options before fraOper, optDiv before optSubtract, Label1 before lblResult")
-    for name in ("txtYourGuess", "txtResult"):
-        s = by[name]["style"]
-        check(s & WS_DISABLED and s & ES_AUTOHSCROLL and not s & ES_MULTILINE and by[name]["text"] == "",
-              f"{name} is an empty, disabled, one-line box")
-    check(by["Label1"]["style"] & SS_TYPEMASK == SS_RIGHT and by["lblResult"]["style"] & SS_TYPEMASK
-          in (SS_LEFT, SS_LEFTNOWORDWRAP), "Label1 is right-aligned, lblResult left-aligned")
-
-    # The window icon, as Wine hands it to the X server: the digits 1 to 5 placed like the
-    # spots of a die, each in its colour and box, on a transparent background.
-    status, output = desktop.run("sh", "-c", f"xprop -id $(xdotool search --name '{MAIN}' | head -1)"
-                                 " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON")
-    values = [int(v) for v in output.split("=", 1)[1].split(",")] if "=" in output else []
-    icon = values[2:2 + 32 * 32] if values[:2] == [32, 32] else []
-    boxes = {0xFFFF0000: (4, 6, 2, 10), 0xFFFF00FF: (24, 28, 2, 10), 0xFF00FF00: (14, 18, 10, 18),
-             0xFFFFFF00: (4, 8, 20, 28), 0xFF0000FF: (24, 28, 20, 28)}
-    seen = {}
-    for i, argb in enumerate(icon):
-        if argb >> 24:
-            seen.setdefault(argb, set()).add((i % 32, i // 32))
-    check(len(icon) == 1024 and set(seen) == set(boxes) and all(
-        all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in seen[c])
-        for c, (x0, x1, y0, y1) in boxes.items()),
-        "the window icon shows the five coloured digits in their boxes, the rest transparent")
-
-    # Focus and the Tab order, with real keys. Focusable in give mode: the hundred grid buttons,
-    # the option group once, Exit and Clear: 103 places.
-    xdotool(desktop, "search", "--name", MAIN, "windowactivate", "--sync")
-    check(one(desktop, "focus", "frmSumora", MAIN) == "cmd1x1", "focus starts on cmd1x1")
-    tab_steps = [(1, "cmd1x2"), (16, "cmd2x9"), (1, "cmd3x1"), (1, "optAddition"), (1, "cmdExit"),
+        # Once around in give mode: 106 stops, the guess box passed over while disabled.
+        self.click_at(main, "cmd1x1")
+        steps = [(1, "cmd1x2"), (16, "cmd2x9"), (1, "cmd3x1"), (4, "optDiv"), (1, "cmdExit"),
                  (1, "cmd3x2"), (8, "cmd1x10"), (73, "cmdClear"), (1, "cmd1x1")]
-    for count, expected in tab_steps:
-        keys(desktop, *["Tab"] * count)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
-        check(got == expected, f"{count} more Tab(s) lead to {expected} (got {got})")
+        for count, expected in steps:
+            self.keys(*["Tab"] * count)
+            self.assertEqual(self.focus(), expected, f"{count} more Tab(s)")
 
-    # Enter presses the focused button, Esc nothing.
-    keys(desktop, "Return")
-    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtResult"), expected=" 2") == " 2", "Enter on cmd1x1 shows \" 2\"")
-    keys(desktop, "Escape")
-    check(settled(lambda: driver(desktop, ("count", MAIN), ("text", "frmSumora", MAIN, "txtResult")))
-          == ["1", '" 2"'],
-          "Esc presses nothing in the main window")
+        # In figure mode the guess box follows Clear, both ways.
+        self.driver("menu", "frmSumora", MAIN, "mnuFigure")
+        for key, expected in (("shift+Tab", "txtYourGuess"), ("shift+Tab", "cmdClear"),
+                              ("Tab", "txtYourGuess"), ("Tab", "cmd1x1")):
+            self.keys(key)
+            self.assertEqual(self.focus(), expected, key)
 
-    # The arrow keys move across the grid and stop at its edges.
-    for key, count, expected in (("Right", 1, "cmd1x2"), ("Down", 1, "cmd2x2"), ("Left", 5, "cmd2x1"),
-                                 ("Up", 3, "cmd1x1"), ("Down", 12, "cmd10x1"), ("Up", 9, "cmd1x1")):
-        keys(desktop, *[key] * count)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
-        check(got == expected, f"{count} x {key} lead to {expected} (got {got})")
+    def test_keys_enter_esc_arrows_and_access_keys(self):
+        program = self.launch()
+        self.activate(MAIN)
+        # Enter presses the focused button, Esc nothing.
+        self.keys("Return")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), " 2")
+        self.keys("Escape")
+        self.assertEqual(self.state()["result"], " 2")
 
-    # Give mode: the sum, written with its leading space.
-    one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
-    check(text(desktop, MAIN, "frmSumora", "txtResult") == " 10", "3+7 shows \" 10\"")
+        # The arrow keys move across the grid and stop at its edges.
+        for key, count, expected in (("Right", 1, "cmd1x2"), ("Down", 1, "cmd2x2"),
+                                     ("Left", 5, "cmd2x1"), ("Up", 3, "cmd1x1"),
+                                     ("Down", 12, "cmd10x1"), ("Up", 9, "cmd1x1")):
+            self.keys(*[key] * count)
+            self.assertEqual(self.focus(), expected, f"{count} x {key}")
 
-    # Figure mode: a guess typed with real keys into the enabled box.
-    one(desktop, "menu", "frmSumora", MAIN, "mnuFigure")
-    main = dump(desktop, "frmSumora", MAIN)
-    check(not main["by_name"]["txtYourGuess"]["style"] & WS_DISABLED, "figure mode enables the guess box")
-    click_at(desktop, main, "txtYourGuess")
-    settled(lambda: one(desktop, "focus", "frmSumora", MAIN))
-    xdotool(desktop, "type", "--delay", "20", "10")
-    check(settled(lambda: text(desktop, MAIN, "frmSumora", "txtYourGuess"), expected="10") == "10",
-          "the typed guess reads \"10\"")
-    for key, expected in (("shift+Tab", "cmdClear"), ("Tab", "txtYourGuess"), ("Tab", "cmd1x1")):
-        keys(desktop, key)
-        got = settled(lambda: one(desktop, "focus", "frmSumora", MAIN), expected=expected)
-        check(got == expected, f"figure mode: {key} leads to {expected} (got {got})")
-    one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
-    check(text(desktop, MAIN, "frmSumora", "txtResult") == "Right!", "guess \"10\" on 3+7 is \"Right!\"")
-    one(desktop, "settext", "frmSumora", MAIN, "txtYourGuess", "010")
-    one(desktop, "click", "frmSumora", MAIN, "cmd3x7")
-    check(text(desktop, MAIN, "frmSumora", "txtResult") == "Try Again!",
-          "guess \"010\" on 3+7 is \"Try Again!\"")
-    keys(desktop, "alt+c")
-    check(settled(lambda: driver(desktop, ("text", "frmSumora", MAIN, "txtResult"),
-                                 ("text", "frmSumora", MAIN, "txtYourGuess")),
-                  expected=['""', '""']) == ['""', '""'],
-          "Alt+C clears both boxes")
-    one(desktop, "menu", "frmSumora", MAIN, "mnuGive")
+        # Letters without Alt are letters: on a grid button they press nothing and end nothing.
+        self.keys("Down", "Down")  # cmd3x1
+        self.keys("x", "c", "m", "X", "C")
+        state = self.state()
+        self.assertEqual((state["running"], state["result"], state["focus"], state["menu_mode"]),
+                         (True, " 2", "cmd3x1", False))
+        # Alt+C presses Clear, Alt+X Exit.
+        self.keys("alt+c")
+        self.assertEqual(self.state()["result"], "")
+        DESKTOP.key("alt+x")
+        self.wait_for_exit(program, "Alt+X")
 
-    # An operation: the title and every caption follow; BM_CLICK and a real click agree.
-    one(desktop, "click", "frmSumora", MAIN, "optMult")
-    mult = "Sumora - Multiplication"
-    check(one(desktop, "count", mult) == "1", "choosing Multiplication sets the title")
-    main = dump(desktop, "frmSumora", mult)
-    check(all(main["by_name"][f"cmd{a}x{b}"]["text"] == f"{a}x{b}" for a in range(1, 11)
-              for b in range(1, 11)), "all hundred captions read AxB")
-    check([n for n in options if main["by_name"][n]["checked"]] == ["optMult"],
-          "optMult alone is chosen")
-    one(desktop, "click", "frmSumora", mult, "cmd4x6")
-    by_message = text(desktop, mult, "frmSumora", "txtResult")
-    one(desktop, "settext", "frmSumora", mult, "txtResult", "")
-    click_at(desktop, main, "cmd4x6")
-    by_mouse = settled(lambda: text(desktop, mult, "frmSumora", "txtResult"))
-    check(by_message == " 24" and by_mouse == by_message,
-          f"4x6 shows \" 24\" by BM_CLICK ({by_message!r}) and by a mouse click ({by_mouse!r})")
-    click_at(desktop, main, "optAddition")
-    check(settled(lambda: one(desktop, "count", MAIN)) == "1",
-          "a mouse click on Addition brings its title back")
+    def test_modes_operations_and_typing(self):
+        self.launch()
+        self.driver("click", "frmSumora", MAIN, "cmd3x7")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), " 10")
 
-    # The About window: one, a captioned tool window without system menu, owned, not resizable.
-    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
-    desktop.wait_for(lambda: one(desktop, "count", ABOUT) == "1", 10, "the About window")
-    about = settled_dump(desktop, "frmAbout", ABOUT, [218, 236])
-    check(about["client"][2:] == [212, 140], f"About client area 212x140 (got {about['client'][2:]})")
-    check(about["frame"][:2] == [218, 236], f"About frame's corner at 218,236 (got {about['frame'][:2]})")
-    check(about["style"] & WS_CAPTION == WS_CAPTION and not about["style"] & WS_SYSMENU
-          and about["exstyle"] & WS_EX_TOOLWINDOW and about["owned"] and not about["menu"],
-          "About is a captioned tool window without system menu, owned by the main window")
-    check_controls(about, ABOUT_CONTROLS, "About window")
-    check(about["by_name"]["cmdAboutClose"]["style"] & BS_TYPEMASK == BS_PUSHBUTTON,
-          "Ok is a plain push button")
-    check(one(desktop, "focus", "frmAbout", ABOUT) == "cmdAboutClose", "the focus is on Ok")
-    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
-    check(one(desktop, "count", ABOUT) == "1", "About chosen again leaves one About window")
+        # Figure mode: a guess typed with real keys into the enabled box.
+        self.driver("menu", "frmSumora", MAIN, "mnuFigure")
+        main = self.dump("frmSumora", MAIN)
+        self.assertFalse(main["by_name"]["txtYourGuess"]["style"] & WS_DISABLED)
+        self.activate(MAIN)
+        self.click_at(main, "txtYourGuess")
+        DESKTOP.type_text("10")
+        self.sync()
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtYourGuess"), "10")
+        self.driver("click", "frmSumora", MAIN, "cmd3x7")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), "Right!")
+        self.driver("settext", "frmSumora", MAIN, "txtYourGuess", "010")
+        self.driver("click", "frmSumora", MAIN, "cmd3x7")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), "Try Again!")
+        self.driver("menu", "frmSumora", MAIN, "mnuGive")
+        self.assertFalse(self.state()["guess_enabled"])
 
-    pixel = screenshot(desktop, "main-and-about.png")
-    client = main["client"]
-    background = pixel(client[0] + 4, client[1] + 4)
-    check(background == (128, 64, 64), f"main background is 128,64,64 (got {background})")
-    check((255, 255, 255) in colours_in(pixel, main, "Label1")
-          and (128, 64, 64) in colours_in(pixel, main, "Label1"),
-          "Label1 shows white text on the window's colour")
-    check((255, 255, 255) in colours_in(pixel, main, "optDiv"), "option captions are white")
-    face = pixel(client[0] + by["cmdExit"]["rect"][0] + 4, client[1] + by["cmdExit"]["rect"][1] + 4)
-    print(f"note  a push button's face is {face}", flush=True)
-    check(face != (128, 64, 64), "push buttons keep the standard face colour")
-    check((192, 192, 0) in colours_in(pixel, about, "lblURL"), "the link's text is 192,192,0")
-    about_bg = pixel(about["client"][0] + 2, about["client"][1] + 2)
-    check(about_bg == (128, 64, 64), f"About background is 128,64,64 (got {about_bg})")
+        # An operation: the title and every caption follow; BM_CLICK and a real click agree.
+        self.driver("click", "frmSumora", MAIN, "optMult")
+        mult = "Sumora - Multiplication"
+        main = self.dump("frmSumora", mult)
+        self.assertEqual([n for n in OPTIONS if main["by_name"][n]["checked"]], ["optMult"])
+        self.assertTrue(all(main["by_name"][f"cmd{a}x{b}"]["text"] == f"{a}x{b}"
+                            for a in range(1, 11) for b in range(1, 11)))
+        self.driver("click", "frmSumora", mult, "cmd4x6")
+        by_message = self.text(mult, "frmSumora", "txtResult")
+        self.driver("settext", "frmSumora", mult, "txtResult", "")
+        self.click_at(main, "cmd4x6")
+        self.assertEqual((by_message, self.text(mult, "frmSumora", "txtResult")), (" 24", " 24"))
+        self.click_at(main, "optAddition")
+        self.assertEqual(self.state()["title"], MAIN)
 
-    # The hand over the link only; each click on it one open request, the window staying.
-    width, height, xhot, yhot, colours = pointer_over(desktop, about, "lblURL")
-    check((width, height, xhot, yhot) == (32, 32, 12, 1) and
-          {0xFFFFFFFF, 0xFF000080, 0xFF0000FF} <= colours,
-          f"over the link the pointer is the hand, hot spot 12,1 (got {width}x{height} at {xhot},{yhot})")
-    hand = (width, height, xhot, yhot)
-    other = pointer_over(desktop, about, "lblBy")[:4]
-    check(other != hand, f"over another label the pointer is the default one (got {other})")
-    # One click, then a double click: three requests.
-    click_at(desktop, about, "lblURL")
-    xdotool(desktop, "click", "--repeat", "2", "--delay", "80", "1")
-    opened = os.path.join(desktop.root, "opened")
-    desktop.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) >= 3, 20,
-                     "the open requests")
-    time.sleep(1)
-    requests = [line.rstrip("/") for line in open(opened).read().split()]
-    check(requests == [SITE_ADDRESS.rstrip("/")] * 3,
-          f"three quick clicks on the link ask the shell three times to open {SITE_ADDRESS} "
-          f"(got {requests})")
-    check(one(desktop, "count", ABOUT) == "1", "the About window stays after the link's click")
+    def test_colours_on_screen_and_captions_that_fit(self):
+        self.launch()
+        main = self.dump("frmSumora", MAIN)
+        by = main["by_name"]
+        shot = DESKTOP.screenshot()
+        x0, y0 = main["client"][:2]
 
-    one(desktop, "click", "frmAbout", ABOUT, "cmdAboutClose")
-    check(one(desktop, "count", ABOUT) == "0", "Ok hides the About window")
-    check(text(desktop, MAIN, "frmSumora", "txtResult") == " 24",
-          "showing and hiding About leaves the main window's result as it was")
+        def colours(name, left=0, top=0, width=None, height=None):
+            r = by[name]["rect"]
+            return shot.colours(x0 + r[0] + left, y0 + r[1] + top, width or r[2] - left,
+                                height or r[3] - top)
 
-    # Shown again: the same window with the same contents. Keys go to the window that has the X
-    # input focus, which a window shown by another process's message does not get by itself.
-    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
-    again = settled_dump(desktop, "frmAbout", ABOUT, about["frame"][:2])
-    check(again["controls"] == about["controls"] and again["frame"] == about["frame"],
-          "About shown again is the same window with the same contents")
-    xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
-    keys(desktop, "Escape")
-    check(settled(lambda: one(desktop, "count", ABOUT)) == "1", "Esc presses nothing")
-    keys(desktop, "Tab")
-    check(settled(lambda: one(desktop, "focus", "frmAbout", ABOUT)) == "cmdAboutClose",
-          "Tab leaves the focus on Ok")
-    keys(desktop, "alt+o")
-    check(settled(lambda: one(desktop, "count", ABOUT), expected="0") == "0", "Alt+O presses Ok")
-    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
-    xdotool(desktop, "search", "--name", ABOUT, "windowactivate", "--sync")
-    keys(desktop, "alt+F4")
-    check(settled(lambda: driver(desktop, ("count", ABOUT), ("count", MAIN)),
-                  expected=["0", "1"]) == ["0", "1"],
-          "Alt+F4 hides the About window and leaves the main window")
-    one(desktop, "menu", "frmSumora", MAIN, "mnuAbout")
+        self.assertEqual(shot.pixel(x0 + 4, y0 + 4), BROWN)
+        label = colours("Label1")
+        self.assertTrue(WHITE in label and BROWN in label, "Label1: white text on the brown")
+        # The frame's caption along its top edge, and the option buttons' captions right of
+        # their round boxes: white text on the brown, and no black anywhere in them.
+        frame = colours("fraOper", left=5, width=50, height=11)
+        self.assertTrue(WHITE in frame and BROWN in frame and BLACK not in frame,
+                        f"the frame's caption is white on brown ({sorted(frame)[:8]})")
+        for name in OPTIONS:
+            caption = colours(name, left=17)
+            self.assertTrue(WHITE in caption and BROWN in caption and BLACK not in caption,
+                            f"{name}'s caption is white on brown")
+        face = shot.pixel(x0 + by["cmdExit"]["rect"][0] + 4, y0 + by["cmdExit"]["rect"][1] + 4)
+        self.assertNotEqual(face, BROWN, "push buttons keep the standard face colour")
 
-    # E&xit from the menu ends the process with status 0, the visible About window with it.
-    one(desktop, "menu", "frmSumora", MAIN, "mnuExit")
-    try:
-        status = sumora.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, f"Exit ends the process with status 0 (got {status})")
+        self.assert_captions_fit("frmSumora", MAIN)
+        self.driver("menu", "frmSumora", MAIN, "mnuAbout")
+        wait_until("the About window", lambda: self.driver("count", ABOUT) == "1")
+        self.assert_captions_fit("frmAbout", ABOUT)
+
+    def test_at_192_dpi_places_and_captions_fit_and_the_title_bar_closes(self):
+        program = self.launch(dpi=192)
+        main = self.dump("frmSumora", MAIN, corner=[px(1245, 192), px(1755, 192)])
+        self.assertEqual(main["client"][2:], [1006, 868])
+        for name in ("cmd1x5", "cmd10x10", "optAddition", "Label1", "fraOper"):
+            twips = {**MAIN_BAND, **GRID}[name][2]
+            self.assertEqual(main["by_name"][name]["rect"], rect(*twips, dpi=192), name)
+        self.assert_captions_fit("frmSumora", MAIN)
+        self.driver("menu", "frmSumora", MAIN, "mnuAbout")
+        wait_until("the About window", lambda: self.driver("count", ABOUT) == "1")
+        self.assert_captions_fit("frmAbout", ABOUT)
+
+        # Closing the main window from its title bar (the window manager's Alt+F4) ends the
+        # program, the About window with it.
+        self.activate(MAIN)
+        DESKTOP.key("alt+F4")
+        self.wait_for_exit(program, "closing the main window")
 
 
-def at_144_dpi(desktop, sumora):
-    desktop.wait_for(lambda: one(desktop, "count", MAIN) == "1", 60, "the main window")
-    main = settled_dump(desktop, "frmSumora", MAIN, [px(1245, 144), px(1755, 144)])
-    check(main["client"][2:] == [755, 651], f"at 144 DPI the client area is 755x651 "
-          f"(got {main['client'][2:]})")
-    for name in ("cmd1x5", "cmd10x10", "optAddition", "Label1"):
-        _, _, twips = {**MAIN_BAND, **GRID}[name]
-        got = main["by_name"][name]["rect"]
-        check(got == rect(*twips, dpi=144), f"at 144 DPI {name} is at {rect(*twips, dpi=144)} "
-              f"(got {got})")
+class AboutWindow(WineTest):
+    def open_about(self):
+        self.driver("menu", "frmSumora", MAIN, "mnuAbout")
+        wait_until("the About window", lambda: self.driver("count", ABOUT) == "1")
+        self.sync()
+        return self.dump("frmAbout", ABOUT, corner=[218, 236])
 
-    # Closing the main window from its title bar (the window manager's Alt+F4) ends the program.
-    xdotool(desktop, "search", "--name", MAIN, "windowactivate", "--sync")
-    keys(desktop, "alt+F4")
-    try:
-        status = sumora.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, f"closing the main window ends the process with status 0 (got {status})")
+    def test_layout_and_stacking(self):
+        self.launch()
+        about = self.open_about()
+        self.assertEqual(about["client"][2:], [212, 140])
+        self.assertEqual(about["frame"][:2], [218, 236])
+        self.assertTrue(about["style"] & WS_CAPTION == WS_CAPTION
+                        and not about["style"] & WS_SYSMENU
+                        and about["exstyle"] & WS_EX_TOOLWINDOW and about["owned"]
+                        and not about["menu"],
+                        "a captioned tool window without system menu, owned by the main window")
+        self.assert_controls(about, ABOUT_CONTROLS)
+        self.assertEqual(about["by_name"]["lblURL"]["text"], SITE_ADDRESS)
+        self.assertEqual(about["by_name"]["cmdAboutClose"]["style"] & BS_TYPEMASK, BS_PUSHBUTTON)
+        # Each lower line of labels lies in front of the line above, and all in front of the
+        # frame (the window lists its children from the front).
+        order = [c["name"] for c in about["controls"]]
+        for front, behind in (("lblBy", "lblSumora"), ("lblBy", "lblVersion"),
+                              ("lblDivision", "lblBy"), ("lblURL", "lblDivision"),
+                              ("lblSumora", "fraAbout"), ("lblVersion", "fraAbout")):
+            self.assertLess(order.index(front), order.index(behind), f"{front} before {behind}")
+        shot = DESKTOP.screenshot()
+        self.assertEqual(shot.pixel(about["client"][0] + 2, about["client"][1] + 2), BROWN)
+        link = about["by_name"]["lblURL"]["rect"]
+        self.assertIn((192, 192, 0), shot.colours(about["client"][0] + link[0],
+                                                 about["client"][1] + link[1], link[2], link[3]))
+
+    def test_keys_ok_esc_tab_and_letters(self):
+        self.launch()
+        self.open_about()
+        self.activate(ABOUT)
+        self.assertEqual(self.focus(), "cmdAboutClose")
+        self.keys("Escape")
+        self.keys("Tab")
+        self.keys("o", "O")
+        state = self.state()
+        self.assertEqual((state["about"], state["focus"]), (True, "cmdAboutClose"),
+                         "Esc, Tab and a bare o leave the About window with the focus on Ok")
+        self.keys("alt+o")
+        self.assertFalse(self.state()["about"], "Alt+O presses Ok")
+        self.open_about()
+        self.activate(ABOUT)
+        self.keys("alt+F4")
+        state = self.state()
+        self.assertEqual((state["running"], state["about"]), (True, False),
+                         "Alt+F4 hides the About window and leaves the main window")
+
+    def test_pointer_link_and_showing_again(self):
+        program = self.launch()
+        self.driver("click", "frmSumora", MAIN, "cmd4x6")
+        about = self.open_about()
+        self.assertEqual(self.driver("focus", "frmAbout", ABOUT), "cmdAboutClose")
+        self.open_about()
+        self.assertEqual(self.driver("count", ABOUT), "1", "About chosen again leaves one window")
+
+        # The hand over the link only: 32 by 32 with its hot spot at the finger's tip.
+        def pointer_over(control, hand):
+            c = about["by_name"][control]
+            DESKTOP.move_pointer(about["client"][0] + c["rect"][0] + 8,
+                                 about["client"][1] + c["rect"][1] + c["rect"][3] // 2)
+            self.sync()
+            found = {}
+
+            def shaped():
+                found["image"] = cursor_image()
+                return (found["image"][:4] == (32, 32, 12, 1)) == hand
+
+            try:
+                wait_until(f"the pointer over {control}", shaped, timeout=5)
+            except HarnessError:
+                pass
+            return found["image"]
+
+        width, height, xhot, yhot, colours = pointer_over("lblURL", hand=True)
+        self.assertEqual((width, height, xhot, yhot), (32, 32, 12, 1))
+        self.assertTrue({0xFFFFFFFF, 0xFF000080, 0xFF0000FF} <= colours)
+        self.assertNotEqual(pointer_over("lblBy", hand=False)[:4], (32, 32, 12, 1))
+
+        # One click, then a double click: three requests; the window stays.
+        self.click_at(about, "lblURL")
+        c = about["by_name"]["lblURL"]
+        DESKTOP.click(about["client"][0] + c["rect"][0] + c["rect"][2] // 2,
+                      about["client"][1] + c["rect"][1] + c["rect"][3] // 2, repeat=2)
+        def requests():
+            if not os.path.exists(DESKTOP.browser_log):
+                return []
+            with open(DESKTOP.browser_log) as log:
+                return [line.rstrip("/") for line in log.read().split()]
+
+        wait_until("the open requests", lambda: len(requests()) >= 3)
+        time.sleep(1)  # and no more
+        self.assertEqual(requests(), [SITE_ADDRESS.rstrip("/")] * 3)
+        self.assertEqual(self.driver("count", ABOUT), "1")
+
+        self.driver("click", "frmAbout", ABOUT, "cmdAboutClose")
+        self.assertEqual(self.driver("count", ABOUT), "0", "Ok hides the About window")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), " 10")
+        again = self.open_about()
+        self.assertEqual((again["controls"], again["frame"]), (about["controls"], about["frame"]),
+                         "shown again: the same window with the same contents")
+
+        # E&xit from the menu ends the process, the visible About window with it.
+        self.driver("menu", "frmSumora", MAIN, "mnuExit")
+        self.wait_for_exit(program, "Exit")
+
+
+class Failure(WineTest):
+    def test_a_window_that_cannot_be_built_is_reported_and_ends_the_program(self):
+        program = DESKTOP.start_program(PROBE)
+        self.addCleanup(self.stop, program)
+        title = os.path.splitext(os.path.basename(PROBE))[0]
+        wait_until("the message box", lambda: self.driver("count", title) == "1", timeout=60)
+        words = " ".join(DESKTOP.driver.json("texts", title))
+        self.assertIn("the stacking pairs of frmBroken form a cycle", words)
+        DESKTOP.focus(DESKTOP.wait_for_window(title))
+        DESKTOP.key("Return")
+        try:
+            status = program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            status = None
+        self.assertEqual(status, 1)
+        with open(program.stderr_path, encoding="utf-8", errors="replace") as errors:
+            self.assertIn(f"{title}: the stacking pairs of frmBroken form a cycle", errors.read())
+
+
+class RandomWalk(WineTest):
+    """Real keys and clicks chosen at random, and after each one the main window checked: the
+    title and the hundred captions belong to the chosen operation, the guess box is enabled
+    exactly in figure mode, no menu is left open, and the program runs unless the action was
+    E&xit, when it must have ended (and is started again)."""
+
+    LETTERS = "abcfghmoqxz0"
+    EXITS_ARE_RARE = 0.15  # the share of would-be exits that the walk lets happen
+
+    def test_seeded_walk_of_real_keys_and_clicks(self):
+        seed = int(os.environ.get("SUMORA_WALK_SEED") or random.SystemRandom().randrange(2 ** 31))
+        seconds = float(os.environ.get("SUMORA_WALK_SECONDS", "120"))
+        print(f"note  random walk seed {seed} (replay with SUMORA_WALK_SEED={seed})", flush=True)
+        rng = random.Random(seed)
+        self.program = self.launch()
+        self.main = self.dump("frmSumora", MAIN)
+        self.about = None
+        self.figure = False
+        history = []
+        started = time.monotonic()
+        actions = exits = 0
+        state = self.state()
+        while actions < 500 or time.monotonic() - started < seconds:
+            if state["active"] == "-":
+                self.activate_any(state)
+                state = self.state()
+            action, ends = self.choose(rng, state)
+            history.append(action["what"])
+            action["do"]()
+            actions += 1
+            try:
+                if ends:
+                    self.wait_for_exit(self.program, action["what"])
+                    exits += 1
+                    self.program = self.launch()
+                    self.figure = False
+                    state = self.state()
+                    continue
+                self.sync()
+                state = self.state()
+                self.check(state)
+            except (AssertionError, HarnessError) as failure:
+                ended = self.program.poll()
+                what = f"the program ended (status {ended})" if ended is not None else failure
+                raise AssertionError(
+                    f"random walk seed {seed}, action {actions} ({action['what']}): {what}; "
+                    f"the actions before it: {history[-12:-1]}") from failure
+        elapsed = time.monotonic() - started
+        print(f"note  random walk: {actions} actions in {elapsed:.0f} s, {exits} of them ending "
+              "the program", flush=True)
+        self.check(self.state())
+
+    def activate_any(self, state):
+        """No window of the program has the keyboard: the main window is given it, as a user
+        clicks its title bar."""
+        DESKTOP.focus(DESKTOP.wait_for_window(state["title"]))
+        self.sync()
+
+    def check(self, state):
+        self.assertTrue(state["running"], "the program runs")
+        self.assertEqual(len(state["checked"]), 1, "one option button is chosen")
+        title, symbol = OPERATIONS[state["checked"][0]]
+        self.assertEqual(state["title"], title)
+        self.assertEqual(state["captions"],
+                         [f"{a}{symbol}{b}" for a in range(1, 11) for b in range(1, 11)])
+        self.assertEqual(state["guess_enabled"], self.figure, "the guess box follows the mode")
+        self.assertFalse(state["menu_mode"], "no menu is left open")
+
+    def choose(self, rng, state):
+        """An action fitting the program's state, and whether it ends the program."""
+        kind = rng.choices(["letter", "alt", "key", "click", "menu"], [20, 20, 25, 27, 8])[0]
+        active = state["active"]
+        if kind == "letter":
+            letter = rng.choice(self.LETTERS)
+            return self.key_action(letter), False
+        if kind == "alt":
+            letter = rng.choice(self.LETTERS)
+            if active == "frmSumora" and letter == "x" and rng.random() > self.EXITS_ARE_RARE:
+                letter = "q"
+            keys, ends = [f"alt+{letter}"], active == "frmSumora" and letter == "x"
+            if active == "frmSumora" and letter in "mh":
+                # An open menu takes the next key: an item's letter, or Esc twice to leave it.
+                items = {"m": ["g", "f", "x", "Escape Escape"], "h": ["a", "Escape Escape"]}[letter]
+                item = rng.choice(items)
+                if item == "x" and rng.random() > self.EXITS_ARE_RARE:
+                    item = "Escape Escape"
+                keys += item.split()
+                ends = item == "x"
+                self.figure = {"g": False, "f": True}.get(item, self.figure)
+            return self.key_action(*keys), ends
+        if kind == "key":
+            key = rng.choice(["Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Return",
+                              "space", "Escape"])
+            ends = (active == "frmSumora" and state["focus"] == "cmdExit"
+                    and key in ("Return", "space"))
+            if ends and rng.random() > self.EXITS_ARE_RARE:
+                key = "Escape"
+                ends = False
+            return self.key_action(key), ends
+        if kind == "menu":
+            item = rng.choices(["mnuGive", "mnuFigure", "mnuAbout", "mnuExit"], [4, 4, 3, 1])[0]
+            self.figure = {"mnuGive": False, "mnuFigure": True}.get(item, self.figure)
+            return {"what": f"menu {item}",
+                    "do": lambda: self.driver("menu", "frmSumora", state["title"], item)}, \
+                item == "mnuExit"
+        return self.click_action(rng, state)
+
+    def key_action(self, *keys):
+        return {"what": " ".join(keys), "do": lambda: DESKTOP.key(*keys)}
+
+    def click_action(self, rng, state):
+        """A real click on a control of either window; the About window, above the main window,
+        takes the clicks that land on it."""
+        about_frame = state["about_frame"]
+        if state["about"] and rng.random() < 0.3:
+            if self.about is None:
+                self.about = self.dump("frmAbout", ABOUT, corner=[218, 236])
+            window, name = self.about, rng.choice(list(ABOUT_CONTROLS))
+        else:
+            window, name = self.main, rng.choice(list({**MAIN_BAND, **GRID}))
+            if name == "cmdExit" and rng.random() > self.EXITS_ARE_RARE:
+                name = "cmdClear"
+        c = window["by_name"][name]
+        x = window["client"][0] + c["rect"][0] + c["rect"][2] // 2
+        y = window["client"][1] + c["rect"][1] + c["rect"][3] // 2
+        covered = (state["about"] and window is self.main
+                   and about_frame[0] <= x < about_frame[0] + about_frame[2]
+                   and about_frame[1] <= y < about_frame[1] + about_frame[3])
+        ends = window is self.main and name == "cmdExit" and not covered
+        return {"what": f"click {name}", "do": lambda: DESKTOP.click(x, y)}, ends
 
 
 if __name__ == "__main__":
-    if os.environ.get("SUMORA_WINE_BUS") != "1":
-        # One private D-Bus session for Wine and everything else.
-        os.environ["SUMORA_WINE_BUS"] = "1"
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, "-B",
-                                       *sys.argv])
-    sys.exit(main())
+    SUMORA, DRIVER, PROBE, SITE_ADDRESS = sys.argv[1:5]
+    unittest.main(argv=[sys.argv[0], *sys.argv[5:]], verbosity=2)

@@ -17,7 +17,7 @@ test_packages=(
     libxcb-damage0-dev libxcb-xtest0-dev
     at-spi2-core dbus-x11 python3-pyatspi
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    python3-pefile icoutils wine wine64 libxfixes3
+    python3-pefile icoutils wine wine64 fonts-wine libxfixes3
     wixl msitools
     desktop-file-utils appstream dpkg-dev fakeroot file locales lintian
 )

@@ -172,7 +172,6 @@ class KeyFilter final : public QObject {
         if (shortcutOverride || modifiers != Qt::NoModifier) {
             return false;
         }
-        auto* widget = qobject_cast<QWidget*>(watched);
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -185,7 +184,7 @@ class KeyFilter final : public QObject {
             case Qt::Key_Down:
             case Qt::Key_Left:
             case Qt::Key_Right:
-                return widget != nullptr && window_.arrowStep(widget, key->key());
+                return window_.arrowKey(key->key());
             default:
                 return false;
         }
@@ -197,8 +196,7 @@ class KeyFilter final : public QObject {
 
 FormWindow::FormWindow(WindowSpec spec, FontCache& fonts, WindowEvents& events)
     : spec_(std::move(spec)),
-      walk_(spec_),
-      accessKeys_(spec_),
+      keyboard_(spec_),
       fonts_(fonts),
       events_(events),
       top_(std::make_unique<TopLevel>()) {
@@ -446,71 +444,54 @@ std::optional<ControlId> FormWindow::idOf(const QWidget* widget) const {
     return static_cast<ControlId>(found - controls_.begin());
 }
 
-Available FormWindow::available() const {
-    return [this](ControlId id) {
-        const QWidget* widget = controls_[id];
-        return widget->isEnabled() && widget->isVisibleTo(top_.get());
-    };
+bool FormWindow::available(ControlId control) const {
+    const QWidget* widget = controls_[control];
+    return widget->isEnabled() && widget->isVisibleTo(top_.get());
 }
 
-bool FormWindow::focusStep(bool next) {
-    const std::optional<ControlId> to =
-        walk_.tab(idOf(top_->focusWidget()), next ? TabDirection::Forward : TabDirection::Backward,
-                  available());
-    if (!to) {
-        return false;
+std::optional<ControlId> FormWindow::focused() const {
+    return idOf(top_->focusWidget());
+}
+
+void FormWindow::moveFocus(ControlId control, FocusReason reason) {
+    Qt::FocusReason why = Qt::OtherFocusReason;
+    switch (reason) {
+        case FocusReason::Tab:
+            why = Qt::TabFocusReason;
+            break;
+        case FocusReason::Backtab:
+            why = Qt::BacktabFocusReason;
+            break;
+        case FocusReason::AccessKey:
+            why = Qt::ShortcutFocusReason;
+            break;
+        case FocusReason::Arrow:
+        case FocusReason::First:
+            break;
     }
-    controls_[*to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    controls_[control]->setFocus(why);
 }
 
-void FormWindow::focusFirst() {
-    if (const std::optional<ControlId> first = walk_.first(available())) {
-        controls_[*first]->setFocus(Qt::OtherFocusReason);
+void FormWindow::press(ControlId control) {
+    // As Qt presses a button for its shortcut: an animated click, which also gives an option
+    // button the focus.
+    if (auto* button = qobject_cast<QAbstractButton*>(controls_[control])) {
+        button->animateClick();
     }
 }
 
-bool FormWindow::arrowStep(QWidget* from, int key) {
-    const std::optional<ControlId> id = idOf(from);
+void FormWindow::openMenu(MenuId title, char32_t /*key*/) {
+    top_->menuBar()->setActiveAction(actions_.at(title));
+}
+
+bool FormWindow::arrowKey(int key) {
     const std::optional<Arrow> arrow = toArrow(key);
-    if (!id || !arrow) {
-        return false;
-    }
-    const std::optional<ControlId> to = walk_.arrow(*id, *arrow, available());
-    if (!to) {
-        return false;
-    }
-    if (*to != *id) {
-        controls_[*to]->setFocus(Qt::OtherFocusReason);
-    }
-    return true;
+    return arrow && keyboard_.arrow(*arrow, *this);
 }
 
 bool FormWindow::takesAccessKey(const KeyPress& key) const {
-    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
+    const std::optional<AccessAction> action = keyboard_.accessAction(key, *this);
     return !action || action->kind != AccessAction::Kind::OpenMenu;
-}
-
-bool FormWindow::accessKey(const KeyPress& key) {
-    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
-    if (!action) {
-        return false;
-    }
-    switch (action->kind) {
-        case AccessAction::Kind::Press:
-            // As Qt presses a button for its shortcut: an animated click, which also gives an
-            // option button the focus.
-            if (auto* button = qobject_cast<QAbstractButton*>(controls_[action->control])) {
-                button->animateClick();
-            }
-            return true;
-        case AccessAction::Kind::Focus:
-            controls_[action->control]->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        case AccessAction::Kind::OpenMenu:
-            break;
-    }
-    return false;  // the menu bar opens its menus itself
 }
 
 void FormWindow::setTitle(std::string_view title) {
@@ -529,7 +510,7 @@ void FormWindow::setCaption(ControlId control, std::string_view caption) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
     }
-    accessKeys_.setCaption(control, caption);
+    keyboard_.setCaption(control, caption);
     updateAccessibleName(control);
 }
 

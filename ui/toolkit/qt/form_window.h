@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/access_keys.h"
-#include "ui/toolkit/focus_walk.h"
+#include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/qt/fonts.h"
 #include "ui/toolkit/window.h"
 
@@ -23,7 +22,7 @@ namespace sumora::toolkit::qt {
 class TopLevel;
 class KeyFilter;
 
-class FormWindow final : public Window {
+class FormWindow final : public Window, private KeyboardTarget {
   public:
     // Reports to `events`, which must outlive the window. Throws std::invalid_argument for a
     // layout that cannot be built.
@@ -49,29 +48,32 @@ class FormWindow final : public Window {
     [[nodiscard]] QWidget* control(ControlId control) const { return controls_.at(control); }
     [[nodiscard]] QAction* action(MenuId item) const { return actions_.at(item); }
 
-    // Moves the keyboard focus to the next (or previous) place of the tab order that can take
-    // it, wrapping around; returns false when no place can.
-    bool focusStep(bool next);
-    // Puts the focus on the first place of the tab order that can take it.
-    void focusFirst();
-    // Moves the focus within the arrow grid; false when `from` lies outside the grid.
-    bool arrowStep(QWidget* from, int key);
-    // Alt+character: acts on what the caption marks; false when nothing does.
-    bool accessKey(const KeyPress& key);
-    // Whether Alt+character is one this window acts on itself rather than the menu bar.
+    // Tab (next) or Shift+Tab; false when no place can take the focus.
+    bool focusStep(bool next) {
+        return keyboard_.tab(next ? TabDirection::Forward : TabDirection::Backward, *this);
+    }
+    void focusFirst() { keyboard_.focusFirst(*this); }
+    // An arrow key; false when the focus lies outside the arrow grid.
+    bool arrowKey(int key);
+    // Alt+character: whether the window takes it (all but a menu title's key, which the menu
+    // bar takes as its own shortcut), and doing what it does.
     [[nodiscard]] bool takesAccessKey(const KeyPress& key) const;
+    void accessKey(const KeyPress& key) { keyboard_.accessKey(key, *this); }
 
   private:
     [[nodiscard]] std::optional<ControlId> idOf(const QWidget* widget) const;
-    [[nodiscard]] Available available() const;
+    [[nodiscard]] bool available(ControlId control) const override;
+    [[nodiscard]] std::optional<ControlId> focused() const override;
+    void moveFocus(ControlId control, FocusReason reason) override;
+    void press(ControlId control) override;
+    void openMenu(MenuId title, char32_t key) override;
     QWidget* build(ControlId id, std::vector<char>& building);
     void buildMenu();
     void applyStacking();
     void updateAccessibleName(ControlId id);
 
     const WindowSpec spec_;
-    const FocusWalk walk_;
-    AccessKeys accessKeys_;
+    Keyboard keyboard_;
     FontCache& fonts_;
     WindowEvents& events_;
     // Declared before top_, so that they outlive the frames and menus that use them.

@@ -228,8 +228,7 @@ FormWindow* FormWindow::fromHandle(HWND handle) {
 
 FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     : spec_(std::move(spec)),
-      walk_(spec_),
-      accessKeys_(spec_),
+      keyboard_(spec_),
       events_(events),
       style_(windowStyle(spec_.frame)),
       exStyle_(windowExStyle(spec_.frame)),
@@ -416,12 +415,14 @@ std::optional<ControlId> FormWindow::idOf(HWND child) const {
     return static_cast<ControlId>(found - controls_.begin());
 }
 
-Available FormWindow::available() const {
-    return [this](ControlId id) {
-        const HWND child = controls_[id];
-        const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
-        return (style & WS_VISIBLE) != 0 && IsWindowEnabled(child) != FALSE;
-    };
+bool FormWindow::available(ControlId id) const {
+    const HWND child = controls_[id];
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+    return (style & WS_VISIBLE) != 0 && IsWindowEnabled(child) != FALSE;
+}
+
+std::optional<ControlId> FormWindow::focused() const {
+    return idOf(GetFocus());
 }
 
 HBRUSH FormWindow::brush(Colour colour) {
@@ -455,81 +456,54 @@ LRESULT FormWindow::controlColours(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-void FormWindow::commandFrom(ControlId control, WORD code) {
-    SendMessageW(window_.get(), WM_COMMAND, MAKEWPARAM(controlCommand(control), code),
-                 reinterpret_cast<LPARAM>(controls_[control]));
+void FormWindow::moveFocus(ControlId id, FocusReason reason) {
+    SetFocus(controls_[id]);
+    if (reason == FocusReason::First) {
+        return;
+    }
+    // Reached by the keyboard, as the dialog manager does it: a text box's text selected, and
+    // the focus shown from now on.
+    if (spec_.controls[id].kind == ControlKind::TextBox) {
+        SendMessageW(controls_[id], EM_SETSEL, 0, -1);
+    }
+    SendMessageW(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-void FormWindow::moveFocus(ControlId to) {
-    SetFocus(controls_[to]);
-    if (spec_.controls[to].kind == ControlKind::TextBox) {
-        SendMessageW(controls_[to], EM_SETSEL, 0, -1);
+void FormWindow::press(ControlId id) {
+    if (spec_.controls[id].kind == ControlKind::OptionButton) {
+        // Chosen as by a click, which gives it the focus too.
+        SendMessageW(controls_[id], BM_CLICK, 0, 0);
+        return;
     }
-    // The keyboard is in use: show where the focus is.
-    SendMessageW(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SendMessageW(window_.get(), WM_COMMAND, MAKEWPARAM(controlCommand(id), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(controls_[id]));
+}
+
+void FormWindow::openMenu(MenuId /*title*/, char32_t key) {
+    // As the window opens a menu for its own Alt+letter.
+    SendMessageW(window_.get(), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(key));
 }
 
 void FormWindow::restoreFocus() {
     const std::optional<ControlId> kept = idOf(focus_);
-    if (kept && available()(*kept)) {
+    if (kept && available(*kept)) {
         SetFocus(focus_);
         return;
     }
-    if (const std::optional<ControlId> first = walk_.first(available())) {
-        SetFocus(controls_[*first]);
-    }
-}
-
-bool FormWindow::accessKey(const KeyPress& key) {
-    const std::optional<AccessAction> action = accessKeys_.find(key, walk_, available());
-    if (!action) {
-        return false;
-    }
-    switch (action->kind) {
-        case AccessAction::Kind::Press:
-            if (spec_.controls[action->control].kind == ControlKind::OptionButton) {
-                // Chosen as by a click, which gives it the focus too.
-                SendMessageW(controls_[action->control], BM_CLICK, 0, 0);
-            } else {
-                commandFrom(action->control, BN_CLICKED);
-            }
-            return true;
-        case AccessAction::Kind::Focus:
-            moveFocus(action->control);
-            return true;
-        case AccessAction::Kind::OpenMenu:
-            // As the window opens a menu for its own Alt+letter.
-            SendMessageW(window_.get(), WM_SYSCOMMAND, SC_KEYMENU,
-                         static_cast<LPARAM>(key.character));
-            return true;
-    }
-    return false;
+    keyboard_.focusFirst(*this);
 }
 
 bool FormWindow::keyMessage(const MSG& message) {
-    const std::optional<ControlId> focus = idOf(GetFocus());
     switch (message.message) {
         case WM_KEYDOWN: {
             if (message.wParam == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
-                const TabDirection direction =
-                    held(VK_SHIFT) ? TabDirection::Backward : TabDirection::Forward;
-                if (const std::optional<ControlId> to = walk_.tab(focus, direction, available())) {
-                    moveFocus(*to);
-                }
+                keyboard_.tab(held(VK_SHIFT) ? TabDirection::Backward : TabDirection::Forward,
+                              *this);
                 return true;
             }
             const std::optional<Arrow> arrow = toArrow(message.wParam);
-            if (!arrow || !focus || held(VK_SHIFT) || held(VK_CONTROL)) {
-                return false;
-            }
-            const std::optional<ControlId> to = walk_.arrow(*focus, *arrow, available());
-            if (!to) {
-                return false;  // outside the grid: the control's own keys
-            }
-            if (*to != *focus) {
-                moveFocus(*to);
-            }
-            return true;
+            // Outside the grid an arrow key is the control's own.
+            return arrow && !held(VK_SHIFT) && !held(VK_CONTROL) && keyboard_.arrow(*arrow, *this);
         }
         case WM_SYSCHAR:
             if (message.wParam == L' ') {
@@ -537,14 +511,17 @@ bool FormWindow::keyMessage(const MSG& message) {
             }
             // Alt+character, or a character typed while no control has the focus; nothing
             // happens when it is no access key.
-            accessKey({.character = static_cast<char32_t>(message.wParam),
-                       .alt = (message.lParam & kAltDown) != 0,
-                       .control = held(VK_CONTROL)});
+            keyboard_.accessKey({.character = static_cast<char32_t>(message.wParam),
+                                 .alt = (message.lParam & kAltDown) != 0,
+                                 .control = held(VK_CONTROL)},
+                                *this);
             return true;
-        case WM_CHAR:
+        case WM_CHAR: {
             // Only a text box takes characters; on any other control a character is nothing,
             // where the dialog manager would take it for an access key.
+            const std::optional<ControlId> focus = focused();
             return !focus || spec_.controls[*focus].kind != ControlKind::TextBox;
+        }
         default:
             return false;
     }
@@ -674,7 +651,7 @@ void FormWindow::setTitle(std::string_view title) {
 
 void FormWindow::setCaption(ControlId id, std::string_view caption) {
     SetWindowTextW(control(id), widen(caption).c_str());
-    accessKeys_.setCaption(id, caption);
+    keyboard_.setCaption(id, caption);
 }
 
 std::string FormWindow::text(ControlId id) const {

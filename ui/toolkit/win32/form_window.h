@@ -13,15 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/access_keys.h"
-#include "ui/toolkit/focus_walk.h"
+#include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
 #include "ui/toolkit/win32/handles.h"
 #include "ui/toolkit/window.h"
 
 namespace sumora::toolkit::win32 {
 
-class FormWindow final : public Window {
+class FormWindow final : public Window, private KeyboardTarget {
   public:
     // Builds the window hidden. `owner` keeps an owned window above it and out of the task bar.
     // `events` must outlive the window. A failure to create the window or one of its parts ends
@@ -68,17 +67,17 @@ class FormWindow final : public Window {
     void applyDpi();
     [[nodiscard]] HWND control(ControlId id) const { return controls_.at(id); }
     [[nodiscard]] std::optional<ControlId> idOf(HWND child) const;
-    [[nodiscard]] Available available() const;
+    [[nodiscard]] bool available(ControlId id) const override;
+    [[nodiscard]] std::optional<ControlId> focused() const override;
+    void moveFocus(ControlId id, FocusReason reason) override;
+    void press(ControlId id) override;
+    void openMenu(MenuId title, char32_t key) override;
     HBRUSH brush(Colour colour);
     LRESULT controlColours(UINT message, WPARAM wParam, LPARAM lParam);
-    void commandFrom(ControlId control, WORD code);
-    void moveFocus(ControlId to);
     void restoreFocus();
-    bool accessKey(const KeyPress& key);
 
     const WindowSpec spec_;
-    const FocusWalk walk_;
-    AccessKeys accessKeys_;
+    Keyboard keyboard_;
     WindowEvents& events_;
     DWORD style_ = 0;
     DWORD exStyle_ = 0;

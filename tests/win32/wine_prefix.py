@@ -64,10 +64,11 @@ class WinePrefix:
             output.seek(0)
             return status, output.read()
 
-    def start(self, *command):
-        """Starts a command in the prefix without waiting for it."""
+    def start(self, *command, stderr=subprocess.DEVNULL):
+        """Starts a command in the prefix without waiting for it; its standard error goes to
+        `stderr` (a file) when given."""
         return subprocess.Popen(list(command), env=self.env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=subprocess.DEVNULL, stderr=stderr)
 
     def wait_until_idle(self, timeout=120):
         """Waits until every Wine process of the prefix has ended; the registry is then saved

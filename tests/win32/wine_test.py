@@ -1,6 +1,7 @@
 """Sumora.exe under Wine on the end-to-end desktop (a private X display with openbox and a
-session bus, from tests/e2e/sumora_e2e.py), looked into and driven by sumora_driver.exe, another
-Windows program in the same Wine prefix, and by real xdotool clicks and keys.
+session bus, from tests/e2e/sumora_e2e.py) in a Wine prefix of its own (wine_prefix.py), looked
+into and driven by sumora_driver.exe, another Windows program in the same prefix, and by real
+xdotool clicks and keys. Screenshots go to the folder that SUMORA_E2E_ARTIFACTS names.
 
 Usage: wine_test.py SUMORA_EXE DRIVER_EXE LAYOUT_ERROR_PROBE_EXE SITE_ADDRESS [TEST ...]
 Environment: SUMORA_WALK_SEED replays a random walk; SUMORA_WALK_SECONDS sets how long it runs
@@ -26,6 +27,7 @@ import time
 import unittest
 
 from sumora_e2e import Desktop, HarnessError, wait_until
+from wine_prefix import WinePrefix
 
 SUMORA = DRIVER = PROBE = SITE_ADDRESS = None
 MAIN = "Sumora - Addition"
@@ -33,7 +35,7 @@ ABOUT = "About Sumora"
 BROWN = (128, 64, 64)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
-# The fonts that Wine ships (Debian's fonts-wine); see WineDesktop.
+# The fonts that Wine ships (Debian's fonts-wine); see setUpModule.
 WINE_FONTS = "/usr/share/wine/fonts"
 
 # Window and control styles (winuser.h).
@@ -146,88 +148,67 @@ class Driver:
         self._process.stdout.close()
 
 
-class WineDesktop(Desktop):
-    """The end-to-end desktop with a private Wine prefix, made once for all the tests.
-
-    Debian's Wine 8 looks for the fonts it ships (fonts-wine) in a folder that does not exist,
-    so a prefix has none of them; they are copied where Windows keeps its fonts, as a Windows
-    installation has its standard fonts."""
-
-    def __enter__(self):
-        super().__enter__()
-        try:
-            self._start_wine()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def _start_wine(self):
-        self.prefix = os.path.join(self._tmp, "prefix")
-        self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-        started = time.monotonic()
-        self.run_to_end("wineboot", "-i", timeout=300)
-        print(f"note  Wine prefix created in {time.monotonic() - started:.1f} s", flush=True)
-        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
-        os.makedirs(fonts, exist_ok=True)
-        for name in os.listdir(WINE_FONTS):
-            shutil.copy(os.path.join(WINE_FONTS, name), fonts)
-        self.browser_log = os.path.join(self._tmp, "opened")
-        browser = os.path.join(self._tmp, "browser")
-        with open(browser, "w") as script:
-            script.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> {self.browser_log}\n")
-        os.chmod(browser, 0o755)
-        self.run_to_end("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v",
-                        "Browsers", "/d", browser, "/f")
-        self.dpi = 96
-        self.driver = Driver(self.env)
-
-    def run_to_end(self, *command, timeout=60):
-        """Runs a command to its end; returns its exit status and output. The output goes
-        through a file: Wine's helper processes inherit a pipe and would hold it open."""
-        with tempfile.TemporaryFile(mode="w+") as output:
-            status = subprocess.run(list(command), env=self.env, stdout=output,
-                                    stderr=subprocess.DEVNULL, timeout=timeout).returncode
-            output.seek(0)
-            return status, output.read()
-
-    def set_dpi(self, dpi):
-        """The system DPI of the programs started from now on."""
-        if dpi != self.dpi:
-            self.run_to_end("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
-                            "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-            self.dpi = dpi
-
-    def start_program(self, executable):
-        """Starts a Windows program; its standard error goes to the file program.stderr."""
-        errors = tempfile.NamedTemporaryFile(dir=self._tmp, delete=False)
-        program = subprocess.Popen(["wine", executable], env=self.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=errors,
-                                   start_new_session=True)
-        program.stderr_path = errors.name
-        errors.close()
-        self._processes.append(program)
-        return program
-
-    def close(self):
-        if getattr(self, "driver", None) is not None:
-            self.driver.close()
-        if getattr(self, "prefix", None) is not None:
-            self.run_to_end("wineserver", "-k")
-        super().close()
-
-
-DESKTOP = None
+DESKTOP = WINE = None
 
 
 def setUpModule():
-    global DESKTOP
-    DESKTOP = WineDesktop().__enter__()
+    """One desktop and one Wine prefix for all the tests, set up as a Windows user's: the fonts
+    that Wine ships in the folder where Windows keeps its fonts (Debian's Wine 8 looks for them
+    in a folder that does not exist, so a prefix has none of them), and a stand-in browser."""
+    global DESKTOP, WINE
+    DESKTOP = Desktop().__enter__()
+    try:
+        WINE = WinePrefix(DESKTOP).__enter__()
+        print(f"note  Wine prefix made in {WINE.setup_seconds:.1f} s", flush=True)
+        fonts = os.path.join(WINE.path, "drive_c", "windows", "Fonts")
+        os.makedirs(fonts, exist_ok=True)
+        for name in os.listdir(WINE_FONTS):
+            shutil.copy(os.path.join(WINE_FONTS, name), fonts)
+        WINE.browser_log = os.path.join(WINE.root, "opened")
+        browser = os.path.join(WINE.root, "browser")
+        with open(browser, "w") as script:
+            script.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> {WINE.browser_log}\n")
+        os.chmod(browser, 0o755)
+        WINE.run("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/d",
+                 browser, "/f")
+        WINE.dpi = 96
+        WINE.driver = Driver(WINE.env)
+    except BaseException:
+        tearDownModule()
+        raise
 
 
 def tearDownModule():
+    if WINE is not None:
+        if getattr(WINE, "driver", None) is not None:
+            WINE.driver.close()
+        WINE.close()
     DESKTOP.close()
+
+
+def screenshot(name):
+    """The screen, kept as NAME in the artifacts folder when there is one."""
+    folder = os.environ.get("SUMORA_E2E_ARTIFACTS")
+    if not folder:
+        return DESKTOP.screenshot()
+    os.makedirs(folder, exist_ok=True)
+    return DESKTOP.screenshot(save_as=os.path.join(folder, name))
+
+
+def set_dpi(dpi):
+    """The system DPI of the programs started from now on."""
+    if dpi != WINE.dpi:
+        WINE.run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                 "REG_DWORD", "/d", str(dpi), "/f")
+        WINE.dpi = dpi
+
+
+def start_program(executable):
+    """Starts a Windows program; its standard error goes to the file program.stderr_path."""
+    with tempfile.NamedTemporaryFile(dir=WINE.root, delete=False) as errors:
+        program = WINE.start("wine", executable, stderr=errors)
+    program.stderr_path = errors.name
+    return program
 
 
 class CursorImage(ctypes.Structure):
@@ -259,11 +240,11 @@ class WineTest(unittest.TestCase):
     """Each test starts its own Sumora.exe in the shared prefix and stops it at its end."""
 
     def driver(self, *args):
-        return DESKTOP.driver(*args)
+        return WINE.driver(*args)
 
     def launch(self, dpi=96):
-        DESKTOP.set_dpi(dpi)
-        program = DESKTOP.start_program(SUMORA)
+        set_dpi(dpi)
+        program = start_program(SUMORA)
         self.addCleanup(self.stop, program)
         wait_until("the main window", lambda: self.driver("count", MAIN) == "1", timeout=60)
         self.sync()
@@ -280,7 +261,7 @@ class WineTest(unittest.TestCase):
         self.driver("sync")
 
     def state(self):
-        return DESKTOP.driver.json("state")
+        return WINE.driver.json("state")
 
     def dump(self, form, title, corner=None):
         """The window and its controls; with `corner`, once it stands there: for a moment after
@@ -289,7 +270,7 @@ class WineTest(unittest.TestCase):
         found = {}
 
         def placed():
-            found["window"] = DESKTOP.driver.json("dump", form, title)
+            found["window"] = WINE.driver.json("dump", form, title)
             return corner is None or found["window"]["frame"][:2] == corner
 
         try:
@@ -319,7 +300,7 @@ class WineTest(unittest.TestCase):
         return self.state()["focus"]
 
     def text(self, title, form, control):
-        return DESKTOP.driver.json("text", form, title, control)
+        return WINE.driver.json("text", form, title, control)
 
     def wait_for_exit(self, program, what):
         try:
@@ -341,8 +322,8 @@ class WineTest(unittest.TestCase):
     def assert_captions_fit(self, form, title):
         """Every caption's extent, measured by the driver in the control's own font, within the
         room that its control leaves it."""
-        fit = DESKTOP.driver.json("fit", form, title)
-        self.assertEqual(fit["dpi"], DESKTOP.dpi)
+        fit = WINE.driver.json("fit", form, title)
+        self.assertEqual(fit["dpi"], WINE.dpi)
         for caption in fit["captions"]:
             needed, room = caption["needed"], caption["room"]
             self.assertTrue(needed[0] <= room[0] and needed[1] <= room[1],
@@ -516,7 +497,7 @@ class MainWindow(WineTest):
         self.launch()
         main = self.dump("frmSumora", MAIN)
         by = main["by_name"]
-        shot = DESKTOP.screenshot()
+        shot = screenshot("main-window.png")
         x0, y0 = main["client"][:2]
 
         def colours(name, left=0, top=0, width=None, height=None):
@@ -590,7 +571,7 @@ class AboutWindow(WineTest):
                               ("lblDivision", "lblBy"), ("lblURL", "lblDivision"),
                               ("lblSumora", "fraAbout"), ("lblVersion", "fraAbout")):
             self.assertLess(order.index(front), order.index(behind), f"{front} before {behind}")
-        shot = DESKTOP.screenshot()
+        shot = screenshot("about-window.png")
         self.assertEqual(shot.pixel(about["client"][0] + 2, about["client"][1] + 2), BROWN)
         link = about["by_name"]["lblURL"]["rect"]
         self.assertIn((192, 192, 0), shot.colours(about["client"][0] + link[0],
@@ -653,9 +634,9 @@ class AboutWindow(WineTest):
         DESKTOP.click(about["client"][0] + c["rect"][0] + c["rect"][2] // 2,
                       about["client"][1] + c["rect"][1] + c["rect"][3] // 2, repeat=2)
         def requests():
-            if not os.path.exists(DESKTOP.browser_log):
+            if not os.path.exists(WINE.browser_log):
                 return []
-            with open(DESKTOP.browser_log) as log:
+            with open(WINE.browser_log) as log:
                 return [line.rstrip("/") for line in log.read().split()]
 
         wait_until("the open requests", lambda: len(requests()) >= 3)
@@ -677,11 +658,11 @@ class AboutWindow(WineTest):
 
 class Failure(WineTest):
     def test_a_window_that_cannot_be_built_is_reported_and_ends_the_program(self):
-        program = DESKTOP.start_program(PROBE)
+        program = start_program(PROBE)
         self.addCleanup(self.stop, program)
         title = os.path.splitext(os.path.basename(PROBE))[0]
         wait_until("the message box", lambda: self.driver("count", title) == "1", timeout=60)
-        words = " ".join(DESKTOP.driver.json("texts", title))
+        words = " ".join(WINE.driver.json("texts", title))
         self.assertIn("the stacking pairs of frmBroken form a cycle", words)
         DESKTOP.focus(DESKTOP.wait_for_window(title))
         DESKTOP.key("Return")
@@ -736,6 +717,7 @@ class RandomWalk(WineTest):
                 state = self.state()
                 self.check(state)
             except (AssertionError, HarnessError) as failure:
+                screenshot("random-walk-failure.png")
                 ended = self.program.poll()
                 what = f"the program ended (status {ended})" if ended is not None else failure
                 raise AssertionError(

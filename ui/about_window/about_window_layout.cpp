@@ -71,24 +71,28 @@ toolkit::WindowSpec aboutLayout() {
     link.font = shared_look::linkFont();
     link.pointer = &handPointer();
 
+    // clang-format off
     spec.controls = {
         control(ControlKind::CommandButton, "cmdAboutClose", "&Ok!", {2040, 1680, 975, 375}, 0),
         frame("fraAbout", {120, 120, 2895, 1455}, 1),
-        label("lblSumora", "Sumora", {360, 240, 1215, 255}, kText, 2),
-        label("lblVersion", "Version 1.01", {1680, 240, 975, 255}, kText, 3),
-        label("lblBy", "By Orvel Software", {960, 480, 1215, 255}, kText, 4),
-        label("lblDivision", "A Division of Tarnwell Services", {600, 720, 1935, 255}, kText, 5),
+        label("lblSumora",   "Sumora",                          {360,  240, 1215, 255}, kText, 2),
+        label("lblVersion",  "Version 1.01",                    {1680, 240, 975,  255}, kText, 3),
+        label("lblBy",       "By Orvel Software",               {960,  480, 1215, 255}, kText, 4),
+        label("lblDivision", "A Division of Tarnwell Services", {600,  720, 1935, 255}, kText, 5),
         std::move(link),
     };
+    // clang-format on
 
     // Each line of labels overlaps the line above by 15 twips, and the lower line lies in
     // front. The labels lie in front of fraAbout as its children.
+    // clang-format off
     spec.stacking = {
-        {.front = "lblBy", .behind = "lblSumora"},
-        {.front = "lblBy", .behind = "lblVersion"},
+        {.front = "lblBy",       .behind = "lblSumora"},
+        {.front = "lblBy",       .behind = "lblVersion"},
         {.front = "lblDivision", .behind = "lblBy"},
-        {.front = "lblURL", .behind = "lblDivision"},
+        {.front = "lblURL",      .behind = "lblDivision"},
     };
+    // clang-format on
     return spec;
 }
 

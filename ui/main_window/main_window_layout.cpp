@@ -24,36 +24,44 @@ using toolkit::WindowSpec;
 // The window opens with the first operation chosen: its title, its captions, its option button.
 constexpr const OperationFace& kStartFace = kOperationFaces.front();
 
-// One row of the band above the grid. std::nullopt for a colour: the toolkit's standard one
-// for the kind (button face and text, edit field background and text).
+// A control's colours. std::nullopt: the toolkit's standard one for the kind (button face and
+// text, edit field background and text).
+struct Colours {
+    std::optional<toolkit::Colour> background;
+    std::optional<toolkit::Colour> foreground;
+};
+
+// The window's colour with white text, as the labels, the frame and the option buttons show.
+constexpr Colours kOnWindow{shared_look::kBackground, shared_look::kText};
+constexpr Colours kStandard{std::nullopt, std::nullopt};
+
+// One row of the band above the grid.
 struct BandRow {
     ControlKind kind;
     std::string_view name;
     std::string_view caption;
     Rect rect;  // Left, Top, Width, Height
-    std::optional<toolkit::Colour> background;
-    std::optional<toolkit::Colour> foreground;
+    Colours colours;
 };
-
-constexpr std::optional<toolkit::Colour> kStandard = std::nullopt;
 
 std::vector<ControlSpec> topBand() {
     using enum ControlKind;
-    using shared_look::kBackground;
-    using shared_look::kText;
+    // clang-format off
     constexpr std::array<BandRow, 11> kRows{{
-        {Label, "Label1", "Enter your guess:", {120, 480, 735, 495}, kBackground, kText},
-        {TextBox, "txtYourGuess", "", {960, 600, 1095, 285}, kStandard, kStandard},
-        {Label, "lblResult", "Result:", {240, 960, 615, 255}, kBackground, kText},
-        {TextBox, "txtResult", "", {960, 960, 1095, 285}, kStandard, kStandard},
-        {CommandButton, "cmdExit", "E&xit", {2520, 480, 975, 375}, kStandard, kStandard},
-        {CommandButton, "cmdClear", "&Clear", {2520, 960, 975, 375}, kStandard, kStandard},
-        {Frame, "fraOper", "Operation", {3600, 360, 2655, 975}, kBackground, kText},
-        {OptionButton, "optAddition", "Addition", {3720, 600, 975, 255}, kBackground, kText},
-        {OptionButton, "optMult", "Multiplication", {4920, 600, 1215, 255}, kBackground, kText},
-        {OptionButton, "optSubtract", "Subtraction", {3720, 960, 1215, 255}, kBackground, kText},
-        {OptionButton, "optDiv", "Division", {4920, 960, 1215, 255}, kBackground, kText},
+        // kind         name            caption              Left  Top  Width Height  colours
+        {Label,         "Label1",       "Enter your guess:", {120,  480, 735,  495},  kOnWindow},
+        {TextBox,       "txtYourGuess", "",                  {960,  600, 1095, 285},  kStandard},
+        {Label,         "lblResult",    "Result:",           {240,  960, 615,  255},  kOnWindow},
+        {TextBox,       "txtResult",    "",                  {960,  960, 1095, 285},  kStandard},
+        {CommandButton, "cmdExit",      "E&xit",             {2520, 480, 975,  375},  kStandard},
+        {CommandButton, "cmdClear",     "&Clear",            {2520, 960, 975,  375},  kStandard},
+        {Frame,         "fraOper",      "Operation",         {3600, 360, 2655, 975},  kOnWindow},
+        {OptionButton,  "optAddition",  "Addition",          {3720, 600, 975,  255},  kOnWindow},
+        {OptionButton,  "optMult",      "Multiplication",    {4920, 600, 1215, 255},  kOnWindow},
+        {OptionButton,  "optSubtract",  "Subtraction",       {3720, 960, 1215, 255},  kOnWindow},
+        {OptionButton,  "optDiv",       "Division",          {4920, 960, 1215, 255},  kOnWindow},
     }};
+    // clang-format on
     std::vector<ControlSpec> controls;
     controls.reserve(kRows.size());
     for (const BandRow& row : kRows) {
@@ -61,8 +69,8 @@ std::vector<ControlSpec> topBand() {
                             .name = std::string(row.name),
                             .caption = std::string(row.caption),
                             .rect = row.rect,
-                            .background = row.background,
-                            .foreground = row.foreground});
+                            .background = row.colours.background,
+                            .foreground = row.colours.foreground});
     }
     return controls;
 }
@@ -101,15 +109,17 @@ void addGrid(std::vector<ControlSpec>& controls) {
 std::vector<MenuEntry> menus() {
     using enum toolkit::MenuEntryKind;
     constexpr bool kChecked = true;
+    // clang-format off
     return {
-        {Title, "mnuMode", "&Mode"},
-        {Item, "mnuGive", "&Give Answer", kChecked},
-        {Item, "mnuFigure", "&Figure Answer"},
-        {Separator, "mnuSep1", "-"},
-        {Item, "mnuExit", "E&xit"},
-        {Title, "mnuHelp", "&Help"},
-        {Item, "mnuAbout", "&About...."},
+        {Title,     "mnuMode",   "&Mode"},
+        {Item,      "mnuGive",   "&Give Answer", kChecked},
+        {Item,      "mnuFigure", "&Figure Answer"},
+        {Separator, "mnuSep1",   "-"},
+        {Item,      "mnuExit",   "E&xit"},
+        {Title,     "mnuHelp",   "&Help"},
+        {Item,      "mnuAbout",  "&About...."},
     };
+    // clang-format on
 }
 
 // A run of grid buttons: rows from firstRow to lastRow, in each row the columns from
@@ -142,30 +152,32 @@ struct TabRun {
 // The tab order, place by place. It is not row by row: the order in which the window was
 // first drawn up shows through.
 std::vector<TabRun> tabOrder() {
+    // clang-format off
     return {
-        {0, {"txtResult"}},
-        {1, gridRun(1, 1, 1, 9)},
-        {10, gridRun(2, 2, 1, 9)},
-        {19, {"cmd3x1"}},
-        {20, {"optAddition", "optSubtract", "optMult"}},
-        {23, {"fraOper"}},
-        {24, {"optDiv"}},
-        {25, {"lblResult"}},
-        {26, {"cmdExit"}},
-        {27, gridRun(3, 3, 2, 9)},
-        {35, gridRun(1, 3, 10, 10)},
-        {38, gridRun(4, 4, 1, 10)},
-        {48, gridRun(5, 10, 1, 1)},
-        {54, gridRun(5, 5, 10, 2)},
-        {63, gridRun(6, 6, 10, 2)},
-        {72, gridRun(7, 7, 10, 2)},
-        {81, gridRun(8, 8, 10, 2)},
-        {90, gridRun(9, 9, 10, 2)},
-        {99, gridRun(10, 10, 10, 2)},
+        {0,   {"txtResult"}},
+        {1,   gridRun(1, 1, 1, 9)},
+        {10,  gridRun(2, 2, 1, 9)},
+        {19,  {"cmd3x1"}},
+        {20,  {"optAddition", "optSubtract", "optMult"}},
+        {23,  {"fraOper"}},
+        {24,  {"optDiv"}},
+        {25,  {"lblResult"}},
+        {26,  {"cmdExit"}},
+        {27,  gridRun(3, 3, 2, 9)},
+        {35,  gridRun(1, 3, 10, 10)},
+        {38,  gridRun(4, 4, 1, 10)},
+        {48,  gridRun(5, 10, 1, 1)},
+        {54,  gridRun(5, 5, 10, 2)},
+        {63,  gridRun(6, 6, 10, 2)},
+        {72,  gridRun(7, 7, 10, 2)},
+        {81,  gridRun(8, 8, 10, 2)},
+        {90,  gridRun(9, 9, 10, 2)},
+        {99,  gridRun(10, 10, 10, 2)},
         {108, {"cmdClear"}},
         {109, {"txtYourGuess"}},
         {110, {"Label1"}},
     };
+    // clang-format on
 }
 
 // Gives every control its place. The places of the table must run on without a gap and name
@@ -194,11 +206,16 @@ void assignTabPlaces(WindowSpec& spec) {
 }
 
 std::vector<Stacking> stacking() {
+    // clang-format off
     return {
-        {.front = "optAddition", .behind = "fraOper"}, {.front = "optMult", .behind = "fraOper"},
-        {.front = "optSubtract", .behind = "fraOper"}, {.front = "optDiv", .behind = "fraOper"},
-        {.front = "optDiv", .behind = "optSubtract"},  {.front = "Label1", .behind = "lblResult"},
+        {.front = "optAddition", .behind = "fraOper"},
+        {.front = "optMult",     .behind = "fraOper"},
+        {.front = "optSubtract", .behind = "fraOper"},
+        {.front = "optDiv",      .behind = "fraOper"},
+        {.front = "optDiv",      .behind = "optSubtract"},
+        {.front = "Label1",      .behind = "lblResult"},
     };
+    // clang-format on
 }
 
 }  // namespace

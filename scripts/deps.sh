@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
     libxcb-damage0-dev libxcb-xtest0-dev
     at-spi2-core dbus-x11 python3-pyatspi

@@ -21,8 +21,8 @@ struct IconFile {
     // Offsets of the one image and of its parts, from the directory entry and the image header.
     [[nodiscard]] std::size_t imageOffset() const { return dword(18); }
     [[nodiscard]] std::size_t paletteOffset() const { return imageOffset() + 40; }
-    [[nodiscard]] std::size_t xorOffset() const { return paletteOffset() + 16 * 4; }
-    [[nodiscard]] std::size_t andOffset() const { return xorOffset() + 32 * 16; }
+    [[nodiscard]] std::size_t xorOffset() const { return paletteOffset() + std::size_t{16} * 4; }
+    [[nodiscard]] std::size_t andOffset() const { return xorOffset() + std::size_t{32} * 16; }
 
     // The palette entry as 0x00RRGGBB.
     [[nodiscard]] std::uint32_t paletteColour(int index) const;

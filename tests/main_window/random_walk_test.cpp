@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -297,8 +298,8 @@ TEST_F(RandomWalk, HundredThousandActionsKeepTheInvariantsAndTheRule) {
     }
     RecordProperty("actions", kActions);
     RecordProperty("milliseconds", static_cast<int>(elapsed));
-    std::printf("random walk: %d actions in %lld ms (by kind:%s; %d right verdicts)\n", kActions,
-                static_cast<long long>(elapsed), summary.c_str(), rightVerdicts);
+    std::cout << "random walk: " << kActions << " actions in " << elapsed
+              << " ms (by kind:" << summary << "; " << rightVerdicts << " right verdicts)\n";
     for (const int count : counts) {
         EXPECT_GT(count, 0) << "every kind of action was tried";
     }

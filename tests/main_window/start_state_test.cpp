@@ -29,12 +29,12 @@ const QColor kWhite(255, 255, 255);
 enum class Look { Brown, Standard };
 
 struct BandControl {
-    const char* name;
-    const char* className;
-    const char* caption;
+    const char* name = nullptr;
+    const char* className = nullptr;
+    const char* caption = nullptr;
     QRect pixels;
-    Look look;
-    bool enabled;
+    Look look = Look::Standard;
+    bool enabled = true;
 };
 
 // Left, Top, Width and Height divided by 15; captions as shown, "&" marks included.
@@ -211,7 +211,7 @@ TEST_F(StartState, OverlapsShowTheFrontControl) {
     const QWidget* client = window_.clientArea();
     struct Overlap {
         QPoint pixel;
-        const char* front;
+        const char* front = nullptr;
     };
     for (const Overlap& overlap : std::array<Overlap, 6>{{
              {{250, 42}, "optAddition"},  // inside fraOper

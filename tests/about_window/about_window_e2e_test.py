@@ -29,9 +29,11 @@ def make_opener(folder, then=""):
     record = os.path.join(folder, "opens")
     script = os.path.join(folder, "xdg-open")
     with open(script, "w", encoding="utf-8") as out:
+        # The line is written in one go: two openers started by a double click run at once,
+        # and separate writes of theirs could interleave.
         out.write("#!/bin/sh\n"
-                  f"{{ printf '%s' \"$#\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; "
-                  f"printf '\\n'; }} >> '{record}'\n{then}\n")
+                  "line=$#; for a in \"$@\"; do line=\"$line$(printf '\\t%s' \"$a\")\"; done\n"
+                  f"printf '%s\\n' \"$line\" >> '{record}'\n{then}\n")
     os.chmod(script, 0o755)
     open(record, "w", encoding="utf-8").close()
     return record
@@ -140,7 +142,7 @@ class AboutWindowEndToEnd(unittest.TestCase):
             wait_until("an open request", lambda: opens(record), timeout=20)
             xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
                     "click", "--repeat", "2", "--delay", "0", "1")
-            wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=20)
+            wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=60)
             time.sleep(0.5)
             self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
             self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])

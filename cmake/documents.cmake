@@ -31,10 +31,7 @@ endfunction()
 # sumora_install_documents(<target>)
 function(sumora_install_documents target)
     include(GNUInstallDirs)
-    get_target_property(SUMORA_EXECUTABLE ${target} OUTPUT_NAME)
-    if(NOT SUMORA_EXECUTABLE)
-        set(SUMORA_EXECUTABLE ${target})
-    endif()
+    sumora_executable_name(${target} SUMORA_EXECUTABLE)
     set(out ${PROJECT_BINARY_DIR}/app/documents)
 
     # The manual page, named after the executable.

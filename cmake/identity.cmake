@@ -50,16 +50,23 @@ function(sumora_add_windows_resources target)
     add_dependencies(${target} ${SUMORA_RESOURCE_TARGETS})
 endfunction()
 
+# sumora_executable_name(<target> <out_var>)
+# Sets <out_var> to the file name the target's executable has, without a suffix.
+function(sumora_executable_name target out_var)
+    get_target_property(name ${target} OUTPUT_NAME)
+    if(NOT name)
+        set(name ${target})
+    endif()
+    set(${out_var} ${name} PARENT_SCOPE)
+endfunction()
+
 # sumora_install_desktop_integration(<target>)
 # Installs the executable and what a Linux desktop needs to show and start it: the .desktop
 # entry, the AppStream metainfo and the icon in the hicolor theme at every size drawn (the
 # 32x32 picture and its nearest-neighbour enlargements).
 function(sumora_install_desktop_integration target)
     include(GNUInstallDirs)
-    get_target_property(SUMORA_EXECUTABLE ${target} OUTPUT_NAME)
-    if(NOT SUMORA_EXECUTABLE)
-        set(SUMORA_EXECUTABLE ${target})
-    endif()
+    sumora_executable_name(${target} SUMORA_EXECUTABLE)
     set(desktop ${PROJECT_BINARY_DIR}/app/${SUMORA_APP_ID}.desktop)
     set(metainfo ${PROJECT_BINARY_DIR}/app/${SUMORA_APP_ID}.metainfo.xml)
     configure_file(${PROJECT_SOURCE_DIR}/app/sumora.desktop.in ${desktop} @ONLY)

@@ -180,10 +180,10 @@ std::vector<TabRun> tabOrder() {
     // clang-format on
 }
 
-// Gives every control its place. The places of the table must run on without a gap and name
-// every control once, so a slip in the table stops the window from being built at all.
+// Gives every control its place. Each run must start where the one before it ended, so that
+// the table's place numbers can be trusted when it is read; that each control has one place of
+// its own is the toolkit's check of every layout.
 void assignTabPlaces(WindowSpec& spec) {
-    std::vector<bool> placed(spec.controls.size(), false);
     int place = 0;
     for (const TabRun& run : tabOrder()) {
         if (run.firstPlace != place) {
@@ -192,16 +192,8 @@ void assignTabPlaces(WindowSpec& spec) {
                                    std::to_string(place));
         }
         for (const std::string& name : run.controls) {
-            const toolkit::ControlId id = toolkit::controlId(spec, name);
-            if (placed[id]) {
-                throw std::logic_error("tab order of " + spec.name + " names " + name + " twice");
-            }
-            placed[id] = true;
-            spec.controls[id].tabPlace = place++;
+            spec.controls[toolkit::controlId(spec, name)].tabPlace = place++;
         }
-    }
-    if (place != static_cast<int>(spec.controls.size())) {
-        throw std::logic_error("tab order of " + spec.name + " leaves controls out");
     }
 }
 

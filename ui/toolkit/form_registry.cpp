@@ -16,7 +16,10 @@ class FormRegistry::Built final : public WindowEvents {
         if (!form_) {
             throw std::invalid_argument("the factory of form " + name_ + " made no form");
         }
-        window_ = registry.backend_.buildWindow(form_->layout(), *this);
+        const bool startup = name_ == registry.project_.startupForm;
+        window_ = registry.backend_.buildWindow(
+            form_->layout(), *this,
+            startup ? nullptr : registry.window(registry.project_.startupForm));
         form_->bind(*window_);
     }
     Built(const Built&) = delete;

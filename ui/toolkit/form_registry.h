@@ -24,11 +24,13 @@ class Backend {
     Backend& operator=(Backend&&) = delete;
     virtual ~Backend() = default;
 
-    // Builds a window from its layout, hidden; it reports to `events`, which outlives it. A
-    // layout that cannot be built (a stacking cycle, an unknown name) throws
+    // Builds a window from its layout, hidden; it reports to `events`, which outlives it. An
+    // owned window stays in front of its `owner` and out of the task bar; the start-up window
+    // has none and owns every other. A layout that fails checkLayout throws
     // std::invalid_argument.
     [[nodiscard]] virtual std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
-                                                              WindowEvents& events) = 0;
+                                                              WindowEvents& events,
+                                                              const Window* owner) = 0;
     // Leaves the event loop; asked once, when the program ends.
     virtual void quit() = 0;
     virtual void shellOpen(const ShellOpenRequest& request) = 0;

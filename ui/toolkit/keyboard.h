@@ -1,12 +1,14 @@
 #pragma once
 
-// The keys that move the keyboard focus or act on a control, decided here for every backend:
-// Tab and Shift+Tab over the tab places, the arrow keys across the arrow grid, and Alt+character
-// on what a caption marks. The backend tells the state of its controls and carries out what is
-// decided, each as its platform does it.
+// What every key does, decided here for every backend: Tab and Shift+Tab over the tab places,
+// the arrow keys across the arrow grid, Enter on a focused command button, Alt+character on what
+// a caption marks, and a character without Alt on a control that takes no typing (nothing). A
+// backend turns its native key event into one KeyStroke, hands it to Keyboard::handle, carries
+// out the decision through its KeyboardTarget and leaves to its control what is left to it.
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/access_keys.h"
 #include "ui/toolkit/focus_walk.h"
@@ -19,6 +21,36 @@ namespace sumora::toolkit {
 enum class FocusReason { Tab, Backtab, Arrow, AccessKey, First };
 
 // A window's controls as the keyboard rules see them.
+// One key as the user struck it, whatever the platform.
+enum class Key { Tab, Enter, Up, Down, Left, Right, Space, Character, Other };
+
+struct KeyStroke {
+    Key key = Key::Other;
+    char32_t character = 0;  // for Key::Character: as typed, letters of either case
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+
+    friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// What a key stroke does.
+struct KeyDecision {
+    enum class Kind {
+        LeaveToControl,  // the platform's control does with it what it does by itself
+        Nothing,         // taken, and nothing happens
+        MoveFocus,       // the focus moves to `control`
+        Press,           // `control` is pressed: a command button's click, an option's choice
+        OpenMenu,        // the menu under the title `menu` opens
+    };
+    Kind kind = Kind::LeaveToControl;
+    ControlId control = 0;
+    MenuId menu = 0;
+    FocusReason reason = FocusReason::Tab;
+
+    friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
+};
+
 class KeyboardTarget {
   public:
     KeyboardTarget() = default;
@@ -33,10 +65,11 @@ class KeyboardTarget {
     // The control of the window that has the keyboard focus, if one has.
     [[nodiscard]] virtual std::optional<ControlId> focused() const = 0;
     virtual void moveFocus(ControlId control, FocusReason reason) = 0;
-    // A command button clicked or an option button chosen, as the keyboard does it.
+    // A command button clicked or an option button chosen and given the focus, as a click does
+    // it; the form hears of it before press returns.
     virtual void press(ControlId control) = 0;
-    // Opens the menu under the title whose access key `key` is.
-    virtual void openMenu(MenuId title, char32_t key) = 0;
+    // Opens the menu under the title.
+    virtual void openMenu(MenuId title) = 0;
 };
 
 class Keyboard {
@@ -47,20 +80,43 @@ class Keyboard {
     // Keeps the access keys in step with a caption that a handler changed.
     void setCaption(ControlId control, std::string_view caption);
 
+    // What the stroke does with the window as it is. The one modifier rule: Tab takes Shift and
+    // is the platform's with Ctrl or Alt; the arrows and Enter are ours only without modifiers;
+    // a character is an access key with Alt and without Ctrl, the control's own with Ctrl, and
+    // nothing at all without either on a control that takes no typing.
+    [[nodiscard]] KeyDecision decide(const KeyStroke& stroke, const KeyboardTarget& target) const;
+    // Carries the decision out; false when it leaves the stroke to the control.
+    static bool carryOut(const KeyDecision& decision, KeyboardTarget& target);
+    // decide, then carryOut.
+    bool handle(const KeyStroke& stroke, KeyboardTarget& target) const {
+        return carryOut(decide(stroke, target), target);
+    }
+
     // Puts the focus on the first place that can take it, if any can.
     void focusFirst(KeyboardTarget& target) const;
-    // Tab or Shift+Tab; false when no place can take the focus.
-    bool tab(TabDirection direction, KeyboardTarget& target) const;
-    // An arrow key; false when the focused control is not in the arrow grid, so that the key is
-    // left to the control itself.
+
+    // Shorthands for handle: Tab or Shift+Tab, an arrow key, Alt+character. Each is false when
+    // it leaves the key to the control.
+    bool tab(TabDirection direction, KeyboardTarget& target) const {
+        return handle({.key = Key::Tab, .shift = direction == TabDirection::Backward}, target);
+    }
     bool arrow(Arrow arrow, KeyboardTarget& target) const;
-    // What a key does as an access key; nothing for a key that is none.
-    [[nodiscard]] std::optional<AccessAction> accessAction(const KeyPress& key,
-                                                           const KeyboardTarget& target) const;
-    // Does what the key does as an access key; false when it is none.
-    bool accessKey(const KeyPress& key, KeyboardTarget& target) const;
+    bool accessKey(const KeyPress& key, KeyboardTarget& target) const {
+        return handle({.key = Key::Character,
+                       .character = key.character,
+                       .control = key.control,
+                       .alt = key.alt},
+                      target);
+    }
 
   private:
+    [[nodiscard]] KeyDecision tabStroke(const KeyStroke& stroke,
+                                        const KeyboardTarget& target) const;
+    [[nodiscard]] KeyDecision arrowStroke(Arrow arrow, const KeyboardTarget& target) const;
+    [[nodiscard]] KeyDecision characterStroke(const KeyStroke& stroke,
+                                              const KeyboardTarget& target) const;
+
+    std::vector<ControlKind> kinds_;
     FocusWalk walk_;
     AccessKeys keys_;
 };

@@ -29,6 +29,10 @@ constexpr int green(Colour c) {
 constexpr int blue(Colour c) {
     return static_cast<int>((c >> 16U) & 0xFFU);
 }
+constexpr Colour rgb(int r, int g, int b) {
+    return static_cast<Colour>(r & 0xFF) | (static_cast<Colour>(g & 0xFF) << 8U) |
+           (static_cast<Colour>(b & 0xFF) << 16U);
+}
 
 // A control's rectangle in twips, measured from its parent's top-left corner.
 struct Rect {

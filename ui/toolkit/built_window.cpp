@@ -1,0 +1,88 @@
+#include "ui/toolkit/built_window.h"
+
+#include <utility>
+
+#include "ui/toolkit/access_keys.h"
+#include "ui/toolkit/layout_check.h"
+
+namespace sumora::toolkit {
+
+namespace {
+
+// The layout checked before anything is built from it.
+WindowSpec checkedLayout(WindowSpec spec) {
+    checkLayout(spec);
+    return spec;
+}
+
+}  // namespace
+
+BuiltWindow::BuiltWindow(WindowSpec spec, WindowEvents& events)
+    : spec_(checkedLayout(std::move(spec))), keyboard_(spec_), events_(events) {
+    captions_.reserve(spec_.controls.size());
+    for (ControlId id = 0; id < spec_.controls.size(); ++id) {
+        const ControlSpec& control = spec_.controls[id];
+        captions_.push_back(control.caption);
+        if (control.kind == ControlKind::OptionButton && control.chosen && !chosen_) {
+            chosen_ = id;
+        }
+    }
+    checked_.reserve(spec_.menu.size());
+    for (const MenuEntry& entry : spec_.menu) {
+        checked_.push_back(entry.checked ? 1 : 0);
+    }
+}
+
+void BuiltWindow::setCaption(ControlId control, std::string_view caption) {
+    if (controlSpec(control).kind == ControlKind::TextBox) {
+        showText(control, caption);
+        return;
+    }
+    captions_.at(control) = caption;
+    keyboard_.setCaption(control, caption);
+    showCaption(control, caption);
+}
+
+std::string BuiltWindow::text(ControlId control) const {
+    if (controlSpec(control).kind == ControlKind::TextBox) {
+        return typedText(control);
+    }
+    return caption(control);
+}
+
+void BuiltWindow::setText(ControlId control, std::string_view text) {
+    setCaption(control, text);
+}
+
+void BuiltWindow::setChecked(MenuId item, bool checked) {
+    checked_.at(item) = checked ? 1 : 0;
+    showChecked(item, checked);
+}
+
+std::string BuiltWindow::accessibleName(ControlId control) const {
+    const ControlSpec& spec = controlSpec(control);
+    if (!spec.accessibleName.empty()) {
+        return spec.accessibleName;
+    }
+    switch (spec.kind) {
+        case ControlKind::TextBox:
+            return {};
+        case ControlKind::Label:
+            return caption(control);  // a label shows its "&" as it is
+        case ControlKind::CommandButton:
+        case ControlKind::OptionButton:
+        case ControlKind::Frame:
+            break;
+    }
+    return withoutAccessMarks(caption(control));
+}
+
+void BuiltWindow::reportChosen(ControlId option) {
+    if (chosen_ == option) {
+        return;
+    }
+    chosen_ = option;
+    events_.clicked(option);
+}
+
+}  // namespace sumora::toolkit

@@ -1,0 +1,76 @@
+#pragma once
+
+// What every backend's window keeps the same way, written once: its own copy of the checked
+// layout, its keyboard, the sink it reports to, the captions it shows (kept in step with the
+// access keys), its menu's check marks, the chosen option button, and the names that assistive
+// technology reads. A backend's window derives from it and holds only what its platform does.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/keyboard.h"
+#include "ui/toolkit/layout.h"
+#include "ui/toolkit/window.h"
+
+namespace sumora::toolkit {
+
+class BuiltWindow : public Window, protected KeyboardTarget {
+  public:
+    // Throws std::invalid_argument for a layout that fails checkLayout. `events` must outlive
+    // the window.
+    BuiltWindow(WindowSpec spec, WindowEvents& events);
+
+    void setCaption(ControlId control, std::string_view caption) final;
+    // A text box's characters as the platform holds them; any other control's caption.
+    [[nodiscard]] std::string text(ControlId control) const final;
+    void setText(ControlId control, std::string_view text) final;
+    void setChecked(MenuId item, bool checked) final;
+
+    [[nodiscard]] const WindowSpec& spec() const { return spec_; }
+    [[nodiscard]] const ControlSpec& controlSpec(ControlId control) const {
+        return spec_.controls.at(control);
+    }
+    // The caption the control shows now, with its access mark.
+    [[nodiscard]] const std::string& caption(ControlId control) const {
+        return captions_.at(control);
+    }
+    [[nodiscard]] bool checked(MenuId item) const { return checked_.at(item) != 0; }
+    // The layout's accessible name, else a labelled control's caption as shown; empty for a text
+    // box, whose name is never its contents.
+    [[nodiscard]] std::string accessibleName(ControlId control) const;
+
+    // A key stroke that the platform reported: decided by the core and carried out here. False
+    // when it is left to the platform's control.
+    bool handleKey(const KeyStroke& stroke) { return keyboard_.handle(stroke, *this); }
+    [[nodiscard]] KeyDecision decideKey(const KeyStroke& stroke) const {
+        return keyboard_.decide(stroke, *this);
+    }
+    void focusFirst() { keyboard_.focusFirst(*this); }
+
+  protected:
+    // What the user did, reported to the form through the sink.
+    void reportClick(ControlId control) { events_.clicked(control); }
+    // An option button that the platform shows chosen: the form hears of it once, when it
+    // becomes the chosen one, however often the platform reports it.
+    void reportChosen(ControlId option);
+    void reportMenu(MenuId item) { events_.menuChosen(item); }
+    void reportClose() { events_.closeRequested(); }
+
+    // The platform's side of the bookkeeping above.
+    virtual void showCaption(ControlId control, std::string_view caption) = 0;
+    [[nodiscard]] virtual std::string typedText(ControlId textBox) const = 0;
+    virtual void showText(ControlId textBox, std::string_view text) = 0;
+    virtual void showChecked(MenuId item, bool checked) = 0;
+
+  private:
+    const WindowSpec spec_;
+    Keyboard keyboard_;
+    WindowEvents& events_;
+    std::vector<std::string> captions_;
+    std::vector<char> checked_;  // per menu entry
+    std::optional<ControlId> chosen_;
+};
+
+}  // namespace sumora::toolkit

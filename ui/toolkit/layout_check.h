@@ -1,0 +1,27 @@
+#pragma once
+
+// The checks that every window's layout passes before any backend builds it, and where a control
+// lies on its window. A layout that fails is a programming error: it is reported by the window's
+// name and the control's or menu entry's name, the same on every backend.
+
+#include <optional>
+
+#include "ui/toolkit/layout.h"
+
+namespace sumora::toolkit {
+
+// Throws std::invalid_argument for two controls or menu entries of one name, a parent that is no
+// control of the window or lies inside the control itself, a menu item or separator before any
+// title, tab places that are not 0 to n - 1 each once, and stacking pairs or an arrow grid that
+// name unknown controls, join different parents or close a cycle.
+void checkLayout(const WindowSpec& spec);
+
+// The frame that the control lies in; nothing for a control on the client area. For a checked
+// layout.
+[[nodiscard]] std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control);
+
+// The control's rectangle measured from the client area's top-left corner, through frames at any
+// depth. For a checked layout.
+[[nodiscard]] Rect placeOnWindow(const WindowSpec& spec, ControlId control);
+
+}  // namespace sumora::toolkit

@@ -1,0 +1,75 @@
+// The look's rules that every backend applies: readable contrast for text the platform would
+// draw too faint, and the font a control is drawn in.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/font_choice.h"
+
+namespace sumora::toolkit {
+namespace {
+
+constexpr Colour kWhite = 0x00FFFFFF;
+constexpr Colour kBlack = 0x00000000;
+
+TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
+    EXPECT_DOUBLE_EQ(contrastRatio(kBlack, kWhite), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(kWhite, kBlack), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(0x00808080, 0x00808080), 1.0);
+    // #777777 on white is the well-known 4.48:1, just short of readable.
+    EXPECT_NEAR(contrastRatio(rgb(0x77, 0x77, 0x77), kWhite), 4.48, 0.01);
+    // Green weighs most, blue least.
+    EXPECT_GT(contrastRatio(rgb(0, 255, 0), kBlack), contrastRatio(rgb(255, 0, 0), kBlack));
+    EXPECT_GT(contrastRatio(rgb(255, 0, 0), kBlack), contrastRatio(rgb(0, 0, 255), kBlack));
+    EXPECT_NEAR(linearLight(128), 0.2158605, 1e-7);
+    EXPECT_EQ(linearLight(-5), 0.0);
+    EXPECT_EQ(linearLight(300), 1.0);
+}
+
+TEST(Contrast, AFaintColourIsDarkenedJustEnoughTowardsTheStrongest) {
+    const Colour field = rgb(0xEF, 0xEF, 0xEF);
+    const Colour faint = rgb(0xBE, 0xBE, 0xBE);
+    const Colour readable = readableOn(field, faint, kBlack);
+    EXPECT_GE(contrastRatio(readable, field), kReadableContrast);
+    // One step lighter would not do: the nearest readable colour, still a grey.
+    const Colour lighter = rgb(red(readable) + 1, green(readable) + 1, blue(readable) + 1);
+    EXPECT_LT(contrastRatio(lighter, field), kReadableContrast);
+    EXPECT_EQ(red(readable), green(readable));
+    EXPECT_EQ(green(readable), blue(readable));
+    // A colour that is readable already stays; when nothing on the way is, the strongest.
+    EXPECT_EQ(readableOn(field, kBlack, kBlack), kBlack);
+    EXPECT_EQ(readableOn(rgb(0x80, 0x80, 0x80), rgb(0x90, 0x90, 0x90), rgb(0xA0, 0xA0, 0xA0)),
+              rgb(0xA0, 0xA0, 0xA0));
+}
+
+TEST(FontChoice, TheLayoutsFontInItsOwnFaceOrInTheDefaultsFaceAndWidth) {
+    const Font standard{.face = "Standard Sans", .points = 7.0, .weight = 400, .charset = 0};
+    const Font layout{.face = "Old Face",
+                      .points = 9.75,
+                      .weight = 700,
+                      .italic = true,
+                      .underline = true,
+                      .strikeout = false,
+                      .charset = 2};
+    const std::set<std::string, std::less<>> installed{"Old Face", "Standard Sans"};
+    const HasFace systemHas = [&installed](std::string_view face) {
+        return installed.contains(face);
+    };
+    const HasFace systemLacks = [](std::string_view face) { return face == "Standard Sans"; };
+
+    EXPECT_EQ(chooseFont(std::nullopt, standard, systemHas),
+              (FontChoice{.font = standard, .defaultWidth = true}));
+    EXPECT_EQ(chooseFont(layout, standard, systemHas),
+              (FontChoice{.font = layout, .defaultWidth = false}));
+    Font substitute = layout;
+    substitute.face = "Standard Sans";
+    substitute.charset = 0;
+    EXPECT_EQ(chooseFont(layout, standard, systemLacks),
+              (FontChoice{.font = substitute, .defaultWidth = true}));
+}
+
+}  // namespace
+}  // namespace sumora::toolkit

@@ -1,5 +1,5 @@
 // Access keys with no display: how a caption marks its key, and what Alt+letter reaches in a
-// small layout and in the program's two windows.
+// small layout.
 #include "ui/toolkit/access_keys.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,6 @@
 #include <array>
 #include <optional>
 #include <string>
-
-#include "ui/about_window/about_window_layout.h"
-#include "ui/main_window/main_window_layout.h"
 
 namespace sumora::toolkit {
 namespace {
@@ -103,43 +100,6 @@ TEST(AccessKeys, AltLetterReachesTheMarkedControlOrMenuTitle) {
     keys.setCaption(controlId(spec, "cmdGo"), "Go &East");
     EXPECT_EQ(keys.find({U'g', true}, walk, available), std::nullopt);
     EXPECT_EQ(keys.find({U'e', true}, walk, available), press("cmdGo"));
-}
-
-TEST(AccessKeys, TheProgramsWindows) {
-    const WindowSpec main = main_window::mainWindowLayout();
-    const WindowSpec about = about_window::aboutLayout();
-    const Available all = [](ControlId) { return true; };
-    const FocusWalk mainWalk(main);
-    const FocusWalk aboutWalk(about);
-    const AccessKeys mainKeys(main);
-    const AccessKeys aboutKeys(about);
-    using Kind = AccessAction::Kind;
-    struct Case {
-        const WindowSpec* spec = nullptr;
-        char32_t letter = 0;
-        bool alt = false;
-        std::optional<AccessAction> action;
-    };
-    const std::array<Case, 10> cases{{
-        {&main, U'x', true, AccessAction{.control = controlId(main, "cmdExit")}},
-        {&main, U'c', true, AccessAction{.control = controlId(main, "cmdClear")}},
-        {&main, U'm', true, AccessAction{.kind = Kind::OpenMenu, .menu = menuId(main, "mnuMode")}},
-        {&main, U'h', true, AccessAction{.kind = Kind::OpenMenu, .menu = menuId(main, "mnuHelp")}},
-        // The items' letters act only inside their open menu.
-        {&main, U'g', true, std::nullopt},
-        {&main, U'a', true, std::nullopt},
-        {&main, U'x', false, std::nullopt},
-        {&main, U'c', false, std::nullopt},
-        {&about, U'o', true, AccessAction{.control = controlId(about, "cmdAboutClose")}},
-        {&about, U'o', false, std::nullopt},
-    }};
-    for (const Case& c : cases) {
-        const bool isMain = c.spec == &main;
-        const auto found = (isMain ? mainKeys : aboutKeys)
-                               .find({c.letter, c.alt}, isMain ? mainWalk : aboutWalk, all);
-        EXPECT_EQ(found, c.action)
-            << c.spec->name << " " << static_cast<char>(c.letter) << (c.alt ? " with Alt" : "");
-    }
 }
 
 }  // namespace

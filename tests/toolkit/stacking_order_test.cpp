@@ -22,6 +22,19 @@ TEST(StackingOrder, WherePairsLeaveAChoiceTheLayoutsOrderHolds) {
     EXPECT_EQ(stackingOrder(spec), (std::vector<ControlId>{1, 2, 0, 3}));
 }
 
+TEST(StackingOrder, EachControlLiesInFrontOfTheFrameItLiesIn) {
+    // The option buttons come before their frame in the layout, and optB is paired in front of
+    // optA.
+    WindowSpec spec;
+    spec.name = "frmSmall";
+    spec.controls = {{.kind = ControlKind::OptionButton, .name = "optA", .parent = "fraGroup"},
+                     {.kind = ControlKind::Label, .name = "lblNote"},
+                     {.kind = ControlKind::OptionButton, .name = "optB", .parent = "fraGroup"},
+                     {.kind = ControlKind::Frame, .name = "fraGroup"}};
+    spec.stacking = {{.front = "optB", .behind = "optA"}};
+    EXPECT_EQ(stackingOrder(spec), (std::vector<ControlId>{1, 3, 0, 2}));
+}
+
 WindowSpec threeLabels(std::vector<Stacking> stacking) {
     WindowSpec spec;
     spec.name = "frmBad";

@@ -11,6 +11,7 @@
 
 #include "tests/main_window/main_window_fixture.h"
 #include "tests/main_window/tab_order.h"
+#include "tests/support/button_waits.h"
 
 namespace sumora::tests {
 namespace {
@@ -42,8 +43,8 @@ TEST_F(Keyboard, TabWalksThePlacesAndWraps) {
     }
 }
 
-// An access key presses its button as a short animated click, so the result comes a moment
-// later.
+// An access key's click may land a moment after the key (Qt presses a button for its shortcut as
+// a short animation), so these wait for what it does.
 TEST_F(Keyboard, AltCPressesClear) {
     click("cmd3x7");
     ASSERT_EQ(result(), " 10");
@@ -66,7 +67,8 @@ TEST_F(Keyboard, PlainLettersPressNothing) {
     for (const Qt::Key letter : {Qt::Key_X, Qt::Key_C, Qt::Key_M, Qt::Key_H}) {
         key(letter);
     }
-    QTest::qWait(300);  // longer than an access key's animated click
+    // A letter that pressed a button would hold it down until its click lands.
+    ASSERT_TRUE(waitForButtonsUp());
     EXPECT_EQ(result(), " 10");
     EXPECT_FALSE(session_.ended());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -219,7 +219,7 @@ TEST(FrmSumora, FigureModeComparesTheGuessAsText) {
 TEST(FrmSumora, ModeMenuSetsTheCheckMarksTheGuessBoxAndTheMode) {
     struct Step {
         const char* item;
-        bool figure;  // what every part of the window says afterwards
+        bool figure;  // the mode that the marks, the guess box and mode() show afterwards
     };
     const std::array<Step, 5> steps{{
         {"mnuFigure", true},

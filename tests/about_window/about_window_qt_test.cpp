@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/project/project_description.h"
+#include "tests/support/button_waits.h"
 #include "ui/about_window/about_window_layout.h"
 #include "ui/main_window/frm_sumora.h"
 #include "ui/toolkit/qt/fonts.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using sumora::tests::waitForButtonsUp;
 using sumora::toolkit::controlId;
 using sumora::toolkit::menuId;
 using sumora::toolkit::NativeHandle;
@@ -244,7 +246,6 @@ TEST_F(AboutWindow, ShowsItsTextsInTheirColoursAndTheLowerLabelInFront) {
 }
 
 TEST_F(AboutWindow, OkIsTheOnlyFocusAndAnswersItsKeys) {
-    constexpr int kPressAnimation = 400;  // ms
     struct Case {
         const char* what;
         int key;
@@ -265,13 +266,15 @@ TEST_F(AboutWindow, OkIsTheOnlyFocusAndAnswersItsKeys) {
         chooseAbout();
         ASSERT_EQ(QApplication::focusWidget(), control("cmdAboutClose"));
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(c.key), c.modifiers);
-        // An access key presses the button as a short animation: give it time to finish.
+        // An access key's click may land a moment after the key (Qt presses a button for its
+        // shortcut as a short animation): wait for it, or for Ok to be up again when nothing
+        // should be pressed.
         if (c.staysVisible) {
-            QTest::qWait(kPressAnimation);
+            ASSERT_TRUE(waitForButtonsUp());
             EXPECT_TRUE(about()->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), control("cmdAboutClose"));
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !about()->isVisible(); }, kPressAnimation));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !about()->isVisible(); }));
         }
     }
     EXPECT_TRUE(opens_.empty());

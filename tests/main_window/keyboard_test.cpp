@@ -1,5 +1,5 @@
-// The keyboard: the tab order around the window, access keys, Enter, Space, Esc and the arrow
-// keys in the grid.
+// The keyboard through real key events: the tab order around the window, access keys, Enter,
+// Space, Esc and the arrow keys in the grid.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,53 +10,13 @@
 #include <vector>
 
 #include "tests/main_window/main_window_fixture.h"
+#include "tests/main_window/tab_order.h"
+#include "tests/support/button_waits.h"
 
 namespace sumora::tests {
 namespace {
 
-// Places 0 to 110, one line per run of the window's tab-order table.
-const std::vector<std::string> kTabPlaces{
-    "txtResult",   "cmd1x1",   "cmd1x2",  "cmd1x3",   "cmd1x4",       "cmd1x5",  "cmd1x6",
-    "cmd1x7",      "cmd1x8",   "cmd1x9",  "cmd2x1",   "cmd2x2",       "cmd2x3",  "cmd2x4",
-    "cmd2x5",      "cmd2x6",   "cmd2x7",  "cmd2x8",   "cmd2x9",       "cmd3x1",  "optAddition",
-    "optSubtract", "optMult",  "fraOper", "optDiv",   "lblResult",    "cmdExit", "cmd3x2",
-    "cmd3x3",      "cmd3x4",   "cmd3x5",  "cmd3x6",   "cmd3x7",       "cmd3x8",  "cmd3x9",
-    "cmd1x10",     "cmd2x10",  "cmd3x10", "cmd4x1",   "cmd4x2",       "cmd4x3",  "cmd4x4",
-    "cmd4x5",      "cmd4x6",   "cmd4x7",  "cmd4x8",   "cmd4x9",       "cmd4x10", "cmd5x1",
-    "cmd6x1",      "cmd7x1",   "cmd8x1",  "cmd9x1",   "cmd10x1",      "cmd5x10", "cmd5x9",
-    "cmd5x8",      "cmd5x7",   "cmd5x6",  "cmd5x5",   "cmd5x4",       "cmd5x3",  "cmd5x2",
-    "cmd6x10",     "cmd6x9",   "cmd6x8",  "cmd6x7",   "cmd6x6",       "cmd6x5",  "cmd6x4",
-    "cmd6x3",      "cmd6x2",   "cmd7x10", "cmd7x9",   "cmd7x8",       "cmd7x7",  "cmd7x6",
-    "cmd7x5",      "cmd7x4",   "cmd7x3",  "cmd7x2",   "cmd8x10",      "cmd8x9",  "cmd8x8",
-    "cmd8x7",      "cmd8x6",   "cmd8x5",  "cmd8x4",   "cmd8x3",       "cmd8x2",  "cmd9x10",
-    "cmd9x9",      "cmd9x8",   "cmd9x7",  "cmd9x6",   "cmd9x5",       "cmd9x4",  "cmd9x3",
-    "cmd9x2",      "cmd10x10", "cmd10x9", "cmd10x8",  "cmd10x7",      "cmd10x6", "cmd10x5",
-    "cmd10x4",     "cmd10x3",  "cmd10x2", "cmdClear", "txtYourGuess", "Label1",
-};
-
-// The places that Tab stops at: not the labels, not the frame, not a disabled text box.
-std::vector<std::string> stops(bool guessEnabled) {
-    std::vector<std::string> result;
-    for (const std::string& name : kTabPlaces) {
-        const bool passedOver = name == "txtResult" || name == "fraOper" || name == "lblResult" ||
-                                name == "Label1" || (name == "txtYourGuess" && !guessEnabled);
-        if (!passedOver) {
-            result.push_back(name);
-        }
-    }
-    return result;
-}
-
 using Keyboard = MainWindowTest;
-
-TEST_F(Keyboard, LayoutGivesEveryControlItsPlace) {
-    ASSERT_EQ(spec_.controls.size(), kTabPlaces.size());
-    for (std::size_t place = 0; place < kTabPlaces.size(); ++place) {
-        EXPECT_EQ(spec_.controls[toolkit::controlId(spec_, kTabPlaces[place])].tabPlace,
-                  static_cast<int>(place))
-            << kTabPlaces[place];
-    }
-}
 
 // From cmd1x1 once around and back, forwards; then a few steps backwards across the wrap.
 TEST_F(Keyboard, TabWalksThePlacesAndWraps) {
@@ -68,7 +28,7 @@ TEST_F(Keyboard, TabWalksThePlacesAndWraps) {
             control("cmd1x1")->setFocus(Qt::OtherFocusReason);
         }
         ASSERT_EQ(focused(), control("cmd1x1"));
-        const std::vector<std::string> expected = stops(figure);
+        const std::vector<std::string> expected = mainWindowTabStops(figure);
         ASSERT_EQ(expected.size(), figure ? 107U : 106U);
         for (std::size_t step = 1; step <= expected.size(); ++step) {
             key(Qt::Key_Tab);
@@ -83,8 +43,8 @@ TEST_F(Keyboard, TabWalksThePlacesAndWraps) {
     }
 }
 
-// An access key presses its button as a short animated click, so the result comes a moment
-// later.
+// An access key's click may land a moment after the key (Qt presses a button for its shortcut as
+// a short animation), so these wait for what it does.
 TEST_F(Keyboard, AltCPressesClear) {
     click("cmd3x7");
     ASSERT_EQ(result(), " 10");
@@ -107,7 +67,8 @@ TEST_F(Keyboard, PlainLettersPressNothing) {
     for (const Qt::Key letter : {Qt::Key_X, Qt::Key_C, Qt::Key_M, Qt::Key_H}) {
         key(letter);
     }
-    QTest::qWait(300);  // longer than an access key's animated click
+    // A letter that pressed a button would hold it down until its click lands.
+    ASSERT_TRUE(waitForButtonsUp());
     EXPECT_EQ(result(), " 10");
     EXPECT_FALSE(session_.ended());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

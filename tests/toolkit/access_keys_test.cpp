@@ -1,5 +1,5 @@
 // Access keys with no display: how a caption marks its key, and what Alt+letter reaches in a
-// small layout and in the program's two windows.
+// small layout.
 #include "ui/toolkit/access_keys.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "ui/about_window/about_window_layout.h"
-#include "ui/main_window/main_window_layout.h"
+#include "tests/toolkit/small_window.h"
 
 namespace sumora::toolkit {
 namespace {
+
+using tests::smallWindow;
 
 TEST(AccessKey, TheCharacterAfterASingleAmpersand) {
     struct Case {
@@ -41,105 +42,65 @@ TEST(AccessKey, TheCharacterAfterASingleAmpersand) {
     }
 }
 
-// Places: 0 cmdGo "&Go", 1 fraPick "&Pick", 2 optOne "&One", 3 lblNote "&Note", 4 txtBox,
-// 5 cmdOff "O&ff" (unavailable), 6 cmdAmp "Salt && &Vinegar"; menu "&File" with item "&Open".
-WindowSpec smallLayout() {
-    WindowSpec spec;
-    spec.name = "frmSmall";
-    const auto add = [&spec](ControlKind kind, const char* name, const char* caption) {
-        spec.controls.push_back({.kind = kind,
-                                 .name = name,
-                                 .caption = caption,
-                                 .tabPlace = static_cast<int>(spec.controls.size())});
-    };
-    add(ControlKind::CommandButton, "cmdGo", "&Go");
-    add(ControlKind::Frame, "fraPick", "&Pick");
-    add(ControlKind::OptionButton, "optOne", "&One");
-    add(ControlKind::Label, "lblNote", "&Note");
-    add(ControlKind::TextBox, "txtBox", "&Text");
-    add(ControlKind::CommandButton, "cmdOff", "O&ff");
-    add(ControlKind::CommandButton, "cmdAmp", "Salt && &Vinegar");
-    spec.menu = {{.kind = MenuEntryKind::Title, .name = "mnuFile", .caption = "&File"},
-                 {.kind = MenuEntryKind::Item, .name = "mnuOpen", .caption = "&Open"}};
-    return spec;
-}
-
 TEST(AccessKeys, AltLetterReachesTheMarkedControlOrMenuTitle) {
-    const WindowSpec spec = smallLayout();
+    const WindowSpec spec = smallWindow();
     const FocusWalk walk(spec);
     AccessKeys keys(spec);
     const ControlId off = controlId(spec, "cmdOff");
-    const Available available = [off](ControlId id) { return id != off; };
+    const Available allButOff = [off](ControlId id) { return id != off; };
+    const Available all = [](ControlId) { return true; };
     using Kind = AccessAction::Kind;
     const auto press = [&spec](const char* name) {
         return AccessAction{.kind = Kind::Press, .control = controlId(spec, name)};
     };
+    const auto open = [&spec](const char* title) {
+        return AccessAction{.kind = Kind::OpenMenu, .menu = menuId(spec, title)};
+    };
     struct Case {
         KeyPress key;
         std::optional<AccessAction> action;
+        const Available* available = nullptr;
     };
-    const std::array<Case, 13> cases{{
-        {{U'g', true}, press("cmdGo")},
-        {{U'G', true}, press("cmdGo")},      // either case
-        {{U'g', false}, std::nullopt},       // without Alt a letter is a letter
-        {{U'g', true, true}, std::nullopt},  // Ctrl+Alt is another key
-        {{U'o', true}, press("optOne")},     // a control before the menu item's letter
+    const std::array<Case, 18> cases{{
+        // cmdGet marks "g" too and comes first in the layout, but later in the tab order.
+        {{U'g', true}, press("cmdGo"), &allButOff},
+        {{U'G', true}, press("cmdGo"), &allButOff},      // either case
+        {{U'g', false}, std::nullopt, &allButOff},       // without Alt a letter is a letter
+        {{U'g', true, true}, std::nullopt, &allButOff},  // Ctrl+Alt is another key
+        {{U'o', true}, press("optOne"), &allButOff},     // an option button, not the item "&Open"
+        {{U'w', true}, press("optTwo"), &allButOff},
         // A frame's key leads to the place after it.
-        {{U'p', true}, AccessAction{.kind = Kind::Focus, .control = controlId(spec, "optOne")}},
-        {{U'n', true}, std::nullopt},  // a label shows "&Note" as it is
-        {{U't', true}, std::nullopt},  // a text box has no caption
-        // cmdOff cannot act, so its "f" is the menu title's.
-        {{U'f', true}, AccessAction{.kind = Kind::OpenMenu, .menu = menuId(spec, "mnuFile")}},
-        {{U'x', true}, std::nullopt},
-        {{U'v', true}, press("cmdAmp")},
-        {{U's', true}, std::nullopt},  // "&&" marks nothing
-        {{U'&', true}, std::nullopt},
-    }};
-    for (const Case& c : cases) {
-        EXPECT_EQ(keys.find(c.key, walk, available), c.action)
-            << static_cast<char>(c.key.character) << (c.key.alt ? " with Alt" : "");
-    }
-    // A changed caption brings its own key.
-    keys.setCaption(controlId(spec, "cmdGo"), "Go &East");
-    EXPECT_EQ(keys.find({U'g', true}, walk, available), std::nullopt);
-    EXPECT_EQ(keys.find({U'e', true}, walk, available), press("cmdGo"));
-}
-
-TEST(AccessKeys, TheProgramsWindows) {
-    const WindowSpec main = main_window::mainWindowLayout();
-    const WindowSpec about = about_window::aboutLayout();
-    const Available all = [](ControlId) { return true; };
-    const FocusWalk mainWalk(main);
-    const FocusWalk aboutWalk(about);
-    const AccessKeys mainKeys(main);
-    const AccessKeys aboutKeys(about);
-    using Kind = AccessAction::Kind;
-    struct Case {
-        const WindowSpec* spec = nullptr;
-        char32_t letter = 0;
-        bool alt = false;
-        std::optional<AccessAction> action;
-    };
-    const std::array<Case, 10> cases{{
-        {&main, U'x', true, AccessAction{.control = controlId(main, "cmdExit")}},
-        {&main, U'c', true, AccessAction{.control = controlId(main, "cmdClear")}},
-        {&main, U'm', true, AccessAction{.kind = Kind::OpenMenu, .menu = menuId(main, "mnuMode")}},
-        {&main, U'h', true, AccessAction{.kind = Kind::OpenMenu, .menu = menuId(main, "mnuHelp")}},
+        {{U'p', true},
+         AccessAction{.kind = Kind::Focus, .control = controlId(spec, "optOne")},
+         &allButOff},
+        {{U'n', true}, std::nullopt, &allButOff},  // a label shows "&Note" as it is
+        {{U't', true}, std::nullopt, &allButOff},  // a text box has no caption
+        // While cmdOff cannot act, its "f" is the menu title's; a control comes before a title.
+        {{U'f', true}, open("mnuFile"), &allButOff},
+        {{U'f', true}, press("cmdOff"), &all},
+        {{U'h', true}, open("mnuHelp"), &allButOff},
         // The items' letters act only inside their open menu.
-        {&main, U'g', true, std::nullopt},
-        {&main, U'a', true, std::nullopt},
-        {&main, U'x', false, std::nullopt},
-        {&main, U'c', false, std::nullopt},
-        {&about, U'o', true, AccessAction{.control = controlId(about, "cmdAboutClose")}},
-        {&about, U'o', false, std::nullopt},
+        {{U'x', true}, std::nullopt, &allButOff},
+        {{U'a', true}, std::nullopt, &allButOff},
+        {{U'v', true}, press("cmdSalt"), &allButOff},
+        {{U's', true}, std::nullopt, &allButOff},  // "&&" marks nothing, and "&Save" is an item
+        {{U'&', true}, std::nullopt, &allButOff},
+        {{U'1', true}, std::nullopt, &allButOff},
     }};
     for (const Case& c : cases) {
-        const bool isMain = c.spec == &main;
-        const auto found = (isMain ? mainKeys : aboutKeys)
-                               .find({c.letter, c.alt}, isMain ? mainWalk : aboutWalk, all);
-        EXPECT_EQ(found, c.action)
-            << c.spec->name << " " << static_cast<char>(c.letter) << (c.alt ? " with Alt" : "");
+        EXPECT_EQ(keys.find(c.key, walk, *c.available), c.action)
+            << static_cast<char>(c.key.character) << (c.key.alt ? " with Alt" : "")
+            << (c.available == &all ? ", all available" : "");
     }
+    // While cmdGo cannot act, its "g" is the next control's in the tab order.
+    const ControlId go = controlId(spec, "cmdGo");
+    const Available allButGo = [go](ControlId id) { return id != go; };
+    EXPECT_EQ(keys.find({U'g', true}, walk, allButGo), press("cmdGet"));
+
+    // A changed caption brings its own key.
+    keys.setCaption(go, "Go &East");
+    EXPECT_EQ(keys.find({U'g', true}, walk, allButOff), press("cmdGet"));
+    EXPECT_EQ(keys.find({U'e', true}, walk, allButOff), press("cmdGo"));
 }
 
 }  // namespace

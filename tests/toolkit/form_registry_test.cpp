@@ -39,6 +39,7 @@ class RecordingWindow final : public Window {
     }
     [[nodiscard]] NativeHandle nativeHandle() const override { return 0; }
 
+    [[nodiscard]] const std::string& name() const { return name_; }
     // What the platform reports.
     [[nodiscard]] WindowEvents& events() const { return events_; }
 
@@ -52,8 +53,11 @@ class RecordingBackend final : public Backend {
   public:
     explicit RecordingBackend(Log& log) : log_(log) {}
 
-    std::unique_ptr<Window> buildWindow(const WindowSpec& layout, WindowEvents& events) override {
-        log_.push_back("build " + layout.name);
+    std::unique_ptr<Window> buildWindow(const WindowSpec& layout, WindowEvents& events,
+                                        const Window* owner) override {
+        const auto* ownerWindow = dynamic_cast<const RecordingWindow*>(owner);
+        log_.push_back("build " + layout.name +
+                       (ownerWindow != nullptr ? " owned by " + ownerWindow->name() : ""));
         auto window = std::make_unique<RecordingWindow>(layout.name, log_, events);
         windows_[layout.name] = window.get();
         return window;
@@ -159,8 +163,8 @@ TEST_F(FormRegistryTest, AFormIsBuiltOnItsFirstShowingAndKeptWhenHidden) {
     registry_->setFormVisible("frmTool", false);
     registry_->setFormVisible("frmTool", true);
     EXPECT_EQ(registry_->window("frmTool"), tool);
-    EXPECT_EQ(taken(), (Log{"build frmTool", "bind frmTool", "load frmTool", "show frmTool",
-                            "show frmTool", "hide frmTool", "show frmTool"}));
+    EXPECT_EQ(taken(), (Log{"build frmTool owned by frmMain", "bind frmTool", "load frmTool",
+                            "show frmTool", "show frmTool", "hide frmTool", "show frmTool"}));
     // Another window's close only hides it.
     backend_.events("frmTool").closeRequested();
     EXPECT_FALSE(registry_->ended());
@@ -225,8 +229,8 @@ TEST_F(FormRegistryTest, AnEndInLoadShowsNothing) {
     registry_->openStartupForm();
     taken();
     registry_->setFormVisible("frmTool", true);
-    EXPECT_EQ(taken(), (Log{"build frmTool", "bind frmTool", "load frmTool", "hide frmMain",
-                            "hide frmTool", "quit"}));
+    EXPECT_EQ(taken(), (Log{"build frmTool owned by frmMain", "bind frmTool", "load frmTool",
+                            "hide frmMain", "hide frmTool", "quit"}));
 }
 
 TEST_F(FormRegistryTest, FormsGoBeforeTheirWindowsTheLastBuiltFirst) {

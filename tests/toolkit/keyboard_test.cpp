@@ -1,5 +1,5 @@
-// The keyboard rules with no display: what each key asks of a backend's window, recorded from
-// the main window's layout.
+// The keyboard rules with no display: what each key asks of a backend's window, recorded on a
+// small window of the tests' own.
 #include "ui/toolkit/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/main_window/main_window_layout.h"
+#include "tests/toolkit/small_window.h"
 
 namespace sumora::toolkit {
 namespace {
 
-// The main window's controls with the guess box disabled, as in give mode, and the focus where
-// the rules put it; every request is written down.
-class RecordingWindow final : public KeyboardTarget {
+// The small window's controls with its text box and cmdOff disabled, and the focus where the
+// rules put it; every request is written down.
+class RecordingTarget final : public KeyboardTarget {
   public:
-    explicit RecordingWindow(const WindowSpec& spec) : spec_(spec) {}
+    explicit RecordingTarget(const WindowSpec& spec) : spec_(spec) {}
 
     [[nodiscard]] bool available(ControlId control) const override {
         return !unavailable.contains(spec_.controls[control].name);
@@ -32,12 +32,9 @@ class RecordingWindow final : public KeyboardTarget {
     void press(ControlId control) override {
         requests.push_back("press " + spec_.controls[control].name);
     }
-    void openMenu(MenuId title, char32_t key) override {
-        requests.push_back("open " + spec_.menu[title].name + " " +
-                           std::string(1, static_cast<char>(key)));
-    }
+    void openMenu(MenuId title) override { requests.push_back("open " + spec_.menu[title].name); }
 
-    std::set<std::string> unavailable{"txtResult", "txtYourGuess"};
+    std::set<std::string> unavailable{"txtGuess", "cmdOff"};
     std::optional<ControlId> focus;
     std::vector<std::string> requests;
 
@@ -62,11 +59,12 @@ class RecordingWindow final : public KeyboardTarget {
 };
 
 TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
-    const WindowSpec spec = main_window::mainWindowLayout();
+    const WindowSpec spec = tests::smallWindow();
     Keyboard keyboard(spec);
-    RecordingWindow window(spec);
+    RecordingTarget window(spec);
     keyboard.focusFirst(window);
-    window.focus = controlId(spec, "cmd3x1");
+    EXPECT_EQ(window.requests, std::vector<std::string>{"focus cmdA1 first"});
+    window.focus = controlId(spec, "cmdB1");
 
     const auto alt = [&](char32_t c, bool withAlt = true) {
         return keyboard.accessKey({.character = c, .alt = withAlt}, window);
@@ -78,52 +76,50 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
         bool handled = false;
         std::vector<std::string> requests;
     };
+    // In order, from cmdB1: the steps that move the focus move it from where the last one left it.
     const std::vector<Step> steps{
-        {"Tab", [&] { return keyboard.tab(Forward, window); }, true, {"focus optAddition by Tab"}},
+        {"Tab", [&] { return keyboard.tab(Forward, window); }, true, {"focus optOne by Tab"}},
         {"Shift+Tab",
          [&] { return keyboard.tab(Backward, window); },
          true,
-         {"focus cmd3x1 by Shift+Tab"}},
-        {"Down",
-         [&] { return keyboard.arrow(Arrow::Down, window); },
+         {"focus cmdB1 by Shift+Tab"}},
+        {"Down at the edge", [&] { return keyboard.arrow(Arrow::Down, window); }, true, {}},
+        {"Up",
+         [&] { return keyboard.arrow(Arrow::Up, window); },
          true,
-         {"focus cmd4x1 by an arrow"}},
+         {"focus cmdA1 by an arrow"}},
         {"Left at the edge", [&] { return keyboard.arrow(Arrow::Left, window); }, true, {}},
-        {"Alt+X", [&] { return alt(U'x'); }, true, {"press cmdExit"}},
-        {"Alt+C", [&] { return alt(U'C'); }, true, {"press cmdClear"}},
-        {"Alt+M", [&] { return alt(U'm'); }, true, {"open mnuMode m"}},
+        {"Alt+G", [&] { return alt(U'g'); }, true, {"press cmdGo"}},
+        {"Alt+V", [&] { return alt(U'V'); }, true, {"press cmdSalt"}},
+        {"Alt+F", [&] { return alt(U'f'); }, true, {"open mnuFile"}},
         {"Alt+Q", [&] { return alt(U'q'); }, false, {}},
-        {"x", [&] { return alt(U'x', false); }, false, {}},
+        {"g", [&] { return alt(U'g', false); }, false, {}},
+        {"Alt+P", [&] { return alt(U'p'); }, true, {"focus optOne by an access key"}},
     };
-    EXPECT_EQ(window.requests, std::vector<std::string>{"focus cmd1x1 first"});
     for (const Step& step : steps) {
         window.requests.clear();
         EXPECT_EQ(step.press(), step.handled) << step.key;
         EXPECT_EQ(window.requests, step.requests) << step.key;
     }
 
-    // An arrow key outside the grid is the control's own; with nothing to focus, Tab fails.
-    window.focus = controlId(spec, "optAddition");
+    // An arrow key outside the grid, or with nothing focused, is the control's own.
     window.requests.clear();
     EXPECT_FALSE(keyboard.arrow(Arrow::Right, window));
+    window.focus.reset();
+    EXPECT_FALSE(keyboard.arrow(Arrow::Right, window));
+    // A changed caption brings its own key.
+    keyboard.setCaption(controlId(spec, "cmdGo"), "Go &East");
+    EXPECT_TRUE(alt(U'e'));
+    EXPECT_EQ(window.requests, std::vector<std::string>{"press cmdGo"});
+    // With nothing to focus or press, Tab and the access keys fail.
+    window.requests.clear();
     for (const ControlSpec& control : spec.controls) {
         window.unavailable.insert(control.name);
     }
     EXPECT_FALSE(keyboard.tab(Forward, window));
-    EXPECT_FALSE(alt(U'x'));
+    EXPECT_FALSE(alt(U'e'));
+    keyboard.focusFirst(window);
     EXPECT_TRUE(window.requests.empty());
-}
-
-TEST(Keyboard, AFramesKeyFocusesThePlaceAfterIt) {
-    WindowSpec spec;
-    spec.name = "frmSmall";
-    spec.controls = {{.kind = ControlKind::Frame, .name = "fraPick", .caption = "&Pick"},
-                     {.kind = ControlKind::OptionButton, .name = "optOne", .tabPlace = 1}};
-    const Keyboard keyboard(spec);
-    RecordingWindow window(spec);
-    window.unavailable.clear();
-    EXPECT_TRUE(keyboard.accessKey({.character = U'p', .alt = true}, window));
-    EXPECT_EQ(window.requests, std::vector<std::string>{"focus optOne by an access key"});
 }
 
 }  // namespace

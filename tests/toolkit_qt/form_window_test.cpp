@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/button_waits.h"
 #include "tests/toolkit_qt/test_forms.h"
 #include "ui/toolkit/qt/fonts.h"
 #include "ui/toolkit/qt/form_window.h"
@@ -68,7 +69,8 @@ class QtBackend : public ::testing::Test {
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top_;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
-    // Access keys press their buttons with a short animation; wait for the click to land.
+    // An access key's click may land a moment after the key (Qt presses a button for its
+    // shortcut as a short animation); wait for it.
     [[nodiscard]] bool waitForEvents(const Events& expected) const {
         return QTest::qWaitFor([&] { return log_.events == expected; }, 2000);
     }
@@ -304,7 +306,7 @@ TEST_F(QtBackend, AccessKeysEnterSpaceAndEscape) {
     log_.events.clear();
     key(Qt::Key_Return);
     key(Qt::Key_Escape);
-    QTest::qWait(200);
+    ASSERT_TRUE(sumora::tests::waitForButtonsUp());
     EXPECT_TRUE(log_.events.empty());
 }
 

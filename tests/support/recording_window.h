@@ -1,0 +1,94 @@
+#pragma once
+
+// A window with no display, for testing a form's handlers: it keeps what the form sets and
+// answers the form's reads from that, writes every request down, and takes the user's clicks,
+// menu choices, typing and keys as a backend's window does, the keys by the toolkit core's rules.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/keyboard.h"
+#include "ui/toolkit/layout.h"
+#include "ui/toolkit/window.h"
+
+namespace sumora::tests {
+
+class RecordingWindow final : public toolkit::Window, private toolkit::KeyboardTarget {
+  public:
+    static constexpr toolkit::NativeHandle kHandle = 0x4A0032;
+
+    // Built hidden from the form's layout, as a backend builds it; the user's actions go to
+    // `form`, which must outlive the window. Binding the form is left to the test.
+    explicit RecordingWindow(toolkit::Form& form);
+
+    // Every request in order, as text with the names from the layout: the form's, reads included
+    // ("setText txtResult  10", "text txtYourGuess"), and the keyboard's ("focus cmd1x2 by Tab",
+    // "press cmdExit", "open mnuMode").
+    mutable std::vector<std::string> calls;
+
+    void setTitle(std::string_view title) override;
+    void setCaption(toolkit::ControlId control, std::string_view caption) override;
+    [[nodiscard]] std::string text(toolkit::ControlId control) const override;
+    void setText(toolkit::ControlId control, std::string_view text) override;
+    void setEnabled(toolkit::ControlId control, bool enabled) override;
+    [[nodiscard]] bool value(toolkit::ControlId control) const override;
+    void setChecked(toolkit::MenuId item, bool checked) override;
+    // Shown for the first time, the focus goes to the first place that takes it.
+    void setVisible(bool visible) override;
+    [[nodiscard]] toolkit::NativeHandle nativeHandle() const override;
+
+    // What the user does. Each throws std::logic_error for what the user cannot reach: a
+    // disabled control, a name the layout lacks.
+    // A click: an option button becomes the chosen one of the window first, then the form hears
+    // of it.
+    void click(std::string_view control);
+    void chooseMenu(std::string_view item);
+    // Puts `text` into an enabled text box in place of what it held.
+    void type(std::string_view textBox, std::string_view text);
+    // A click into a control that takes the focus, without pressing it.
+    void focus(std::string_view control);
+    // The keys, each as Keyboard reports it: false when the window does not take the key.
+    bool tab(toolkit::TabDirection direction = toolkit::TabDirection::Forward);
+    bool arrow(toolkit::Arrow arrow);
+    bool key(const toolkit::KeyPress& key);
+    bool alt(char32_t character) { return key({.character = character, .alt = true}); }
+
+    // What the window shows; reading it records nothing.
+    [[nodiscard]] const toolkit::WindowSpec& layout() const { return spec_; }
+    [[nodiscard]] toolkit::ControlId id(std::string_view control) const;
+    [[nodiscard]] const std::string& title() const { return title_; }
+    // A control's caption, or a text box's text.
+    [[nodiscard]] const std::string& textOf(std::string_view control) const;
+    [[nodiscard]] bool isEnabled(std::string_view control) const;
+    [[nodiscard]] bool isChosen(std::string_view option) const;
+    [[nodiscard]] bool isChecked(std::string_view item) const;
+    [[nodiscard]] bool isShown() const { return shown_; }
+    // The name of the focused control; empty when none has the focus.
+    [[nodiscard]] std::string focusName() const;
+
+  private:
+    [[nodiscard]] bool available(toolkit::ControlId control) const override;
+    [[nodiscard]] std::optional<toolkit::ControlId> focused() const override { return focus_; }
+    void moveFocus(toolkit::ControlId control, toolkit::FocusReason reason) override;
+    void press(toolkit::ControlId control) override;
+    void openMenu(toolkit::MenuId title) override;
+
+    [[nodiscard]] toolkit::ControlId reachable(std::string_view control) const;
+    [[nodiscard]] const std::string& name(toolkit::ControlId control) const;
+    void clickControl(toolkit::ControlId control);
+
+    const toolkit::WindowSpec spec_;
+    toolkit::Form& form_;
+    toolkit::Keyboard keyboard_;
+    std::string title_;
+    std::vector<std::string> texts_;
+    std::vector<bool> enabled_;
+    std::vector<bool> chosen_;
+    std::vector<bool> checked_;
+    bool shown_ = false;
+    std::optional<toolkit::ControlId> focus_;
+};
+
+}  // namespace sumora::tests

@@ -19,7 +19,6 @@
 # A consumer in another folder reads them with get_target_property() and adds a dependency on
 # that target.
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SUMORA_PIXMAP_TOOL ${PROJECT_SOURCE_DIR}/tools/pixmap.py)
 
 function(sumora_add_pixmap target picture)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ python3
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev pkg-config
     fonts-dejavu-core
 )
 test_packages=(

@@ -25,6 +25,31 @@ import time
 
 DEFAULT_TIMEOUT = 20.0
 
+# CTest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
+SKIP_CODE = 77
+
+# The display tools the harness runs, with the Debian package of each.
+DISPLAY_TOOLS = {
+    "Xvfb": "xvfb",
+    "xdpyinfo": "x11-utils",
+    "xprop": "x11-utils",
+    "xwininfo": "x11-utils",
+    "openbox": "openbox",
+    "xdotool": "xdotool",
+    "import": "imagemagick",
+    "dbus-daemon": "dbus",
+    "dbus-send": "dbus",
+}
+
+
+def skip_unless_present(tools):
+    """Ends the test as skipped, with the reason, when one of the tools is not installed: a
+    machine without a display server cannot run it, which says nothing about the program."""
+    missing = sorted({package for tool, package in tools.items() if shutil.which(tool) is None})
+    if missing:
+        print(f"skipped: the display tools are missing (install {' '.join(missing)})")
+        sys.exit(SKIP_CODE)
+
 
 class HarnessError(AssertionError):
     pass
@@ -85,6 +110,7 @@ class Desktop:
     # -- start and stop ---------------------------------------------------------------------
 
     def __enter__(self):
+        skip_unless_present(DISPLAY_TOOLS)
         try:
             self._start_x()
             self._start_window_manager()
@@ -150,6 +176,11 @@ class Desktop:
         os.makedirs(config)
         self.env["XDG_CONFIG_HOME"] = self._tmp
         self.env["HOME"] = self._tmp
+        # A desktop session has a private runtime folder; without one Qt warns at every start.
+        if not self.env.get("XDG_RUNTIME_DIR"):
+            runtime = os.path.join(self._tmp, "session-runtime")
+            os.makedirs(runtime, mode=0o700)
+            self.env["XDG_RUNTIME_DIR"] = runtime
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
 

@@ -341,7 +341,7 @@ std::string fit(const std::string& form, const std::string& title) {
         const RECT place = placeOf(window, child);
         const SIZE room = roomFor(control, place, dpi);
         const auto font =
-            sumora::toolkit::win32::makeFont(sumora::toolkit::win32::fontOf(control), dpi);
+            sumora::toolkit::win32::makeFont(sumora::toolkit::win32::controlFont(control), dpi);
         const HGDIOBJ previous = SelectObject(dc, font.get());
         UINT flags = DT_CALCRECT;
         if (control.kind == ControlKind::Label) {

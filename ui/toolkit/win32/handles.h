@@ -41,36 +41,23 @@ class UniqueHandle {
     Handle handle_ = nullptr;
 };
 
-inline void destroyWindow(HWND h) {
-    DestroyWindow(h);
-}
-inline void deleteFont(HFONT h) {
-    DeleteObject(h);
-}
-inline void deleteBrush(HBRUSH h) {
-    DeleteObject(h);
-}
-inline void deleteBitmap(HBITMAP h) {
-    DeleteObject(h);
-}
-inline void destroyMenu(HMENU h) {
-    DestroyMenu(h);
-}
-inline void destroyIcon(HICON h) {
-    DestroyIcon(h);
-}
-inline void releaseScreenDc(HDC h) {
-    ReleaseDC(nullptr, h);
-}
+// How each kind of handle is freed.
+struct Free {
+    static void window(HWND h) { DestroyWindow(h); }
+    static void gdiObject(HGDIOBJ h) { DeleteObject(h); }
+    static void menu(HMENU h) { DestroyMenu(h); }
+    static void icon(HICON h) { DestroyIcon(h); }
+    static void screenDc(HDC h) { ReleaseDC(nullptr, h); }
+};
 
-using WindowHandle = UniqueHandle<HWND, destroyWindow>;
-using FontHandle = UniqueHandle<HFONT, deleteFont>;
-using BrushHandle = UniqueHandle<HBRUSH, deleteBrush>;
-using BitmapHandle = UniqueHandle<HBITMAP, deleteBitmap>;
-using MenuHandle = UniqueHandle<HMENU, destroyMenu>;
+using WindowHandle = UniqueHandle<HWND, &Free::window>;
+using FontHandle = UniqueHandle<HFONT, &Free::gdiObject>;
+using BrushHandle = UniqueHandle<HBRUSH, &Free::gdiObject>;
+using BitmapHandle = UniqueHandle<HBITMAP, &Free::gdiObject>;
+using MenuHandle = UniqueHandle<HMENU, &Free::menu>;
 // Icons and cursors made by CreateIconIndirect or loaded without LR_SHARED; DestroyIcon frees
 // both kinds.
-using IconHandle = UniqueHandle<HICON, destroyIcon>;
-using ScreenDc = UniqueHandle<HDC, releaseScreenDc>;
+using IconHandle = UniqueHandle<HICON, &Free::icon>;
+using ScreenDc = UniqueHandle<HDC, &Free::screenDc>;
 
 }  // namespace sumora::toolkit::win32

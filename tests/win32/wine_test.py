@@ -470,6 +470,12 @@ class MainWindow(WineTest):
         DESKTOP.type_text("10")
         self.sync()
         self.assertEqual(self.text(MAIN, "frmSumora", "txtYourGuess"), "10")
+        # Enter in the guess box presses nothing: no button is the default one.
+        self.keys("Return")
+        state = self.state()
+        self.assertEqual((state["result"], state["focus"], state["running"]),
+                         (" 10", "txtYourGuess", True))
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtYourGuess"), "10")
         self.driver("click", "frmSumora", MAIN, "cmd3x7")
         self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), "Right!")
         self.driver("settext", "frmSumora", MAIN, "txtYourGuess", "010")

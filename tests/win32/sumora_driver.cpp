@@ -11,6 +11,8 @@
 //   settext FORM TITLE CONTROL TEXT  WM_SETTEXT
 //   text FORM TITLE CONTROL          the text, as WM_GETTEXT gives it
 //   focus FORM TITLE                 the control with the keyboard focus, or "-"
+//   altchar TITLE CHARACTER          Alt+CHARACTER as the system queues it for the control with
+//                                    the focus (for keys that the window manager takes itself)
 //   count TITLE                      how many visible top-level windows have this title
 //   sync                             returns once the program has handled all the input that
 //                                    reached it before the command
@@ -453,6 +455,18 @@ std::string run(const Args& a) {
     if (command == "focus") {
         need(3);
         return focusOf(a[1], findWindow(a[2]));
+    }
+    if (command == "altchar") {
+        need(3);
+        const HWND window = findWindow(a[1]);
+        const HWND focus = threadInfo(window).hwndFocus;
+        // The context code's Alt bit, and a repeat count of one.
+        constexpr LPARAM kAltDown = (LPARAM{1} << 29U) | 1;
+        if (PostMessageW(focus != nullptr ? focus : window, WM_SYSCHAR, widen(a[2]).at(0),
+                         kAltDown) == FALSE) {
+            throw std::runtime_error("the key could not be queued");
+        }
+        return "ok";
     }
     if (command == "count") {
         need(2);

@@ -450,6 +450,14 @@ class MainWindow(WineTest):
         state = self.state()
         self.assertEqual((state["running"], state["result"], state["focus"], state["menu_mode"]),
                          (True, " 2", "cmd3x1", False))
+        # Alt+Space opens the system menu (the window manager takes the real keys for its own
+        # menu, so the driver queues them); Esc closes it and a second Esc leaves the menu bar.
+        self.driver("altchar", MAIN, " ")
+        wait_until("the system menu", lambda: self.state()["menu_mode"])
+        self.keys("Escape", "Escape")
+        state = self.state()
+        self.assertEqual((state["menu_mode"], state["result"], state["focus"]),
+                         (False, " 2", "cmd3x1"))
         # Alt+C presses Clear, Alt+X Exit.
         self.keys("alt+c")
         self.assertEqual(self.state()["result"], "")

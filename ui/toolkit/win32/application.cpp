@@ -45,9 +45,7 @@ class Win32Backend final : public Backend {
 // A message for one of the program's windows: a key stroke that the core takes goes no further;
 // the dialog manager gives the controls the rest of their keys.
 bool handled(const MSG& message) {
-    FormWindow* window = message.hwnd == nullptr
-                             ? nullptr
-                             : FormWindow::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    FormWindow* window = FormWindow::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (window == nullptr) {
         return false;
     }

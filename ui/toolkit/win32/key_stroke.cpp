@@ -1,5 +1,9 @@
 #include "ui/toolkit/win32/key_stroke.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace sumora::toolkit::win32 {
 
 namespace {
@@ -7,29 +11,21 @@ namespace {
 // The context code of a key message: set while Alt is held down.
 constexpr LPARAM kAltDown = LPARAM{1} << 29U;
 
+// clang-format off
+constexpr std::array<std::pair<WPARAM, Key>, 7> kKeys{{
+    {VK_TAB, Key::Tab}, {VK_RETURN, Key::Enter}, {VK_SPACE, Key::Space},
+    {VK_UP, Key::Up}, {VK_DOWN, Key::Down}, {VK_LEFT, Key::Left}, {VK_RIGHT, Key::Right},
+}};
+// clang-format on
+
 Key virtualKey(WPARAM key) {
-    switch (key) {
-        case VK_TAB:
-            return Key::Tab;
-        case VK_RETURN:
-            return Key::Enter;
-        case VK_UP:
-            return Key::Up;
-        case VK_DOWN:
-            return Key::Down;
-        case VK_LEFT:
-            return Key::Left;
-        case VK_RIGHT:
-            return Key::Right;
-        case VK_SPACE:
-            return Key::Space;
-        default:
-            return Key::Other;
-    }
+    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [key](const auto& known) { return known.first == key; });
+    return found == kKeys.end() ? Key::Other : found->second;
 }
 
-// A typed character: a space is the space key, the control characters (Ctrl+letter, Esc) are
-// no characters.
+// A typed character. A space is the space key; the control characters (Ctrl+letter, Esc) are no
+// characters.
 Key typedKey(WPARAM character) {
     if (character == L' ') {
         return Key::Space;
@@ -47,7 +43,7 @@ std::optional<KeyStroke> keyStroke(const MSG& message) {
             stroke.alt = GetKeyState(VK_MENU) < 0;
             return stroke;
         case WM_SYSCHAR:
-            // Also a key typed while the window has no control with the focus, without Alt.
+            // Alt+character, or a character typed while no control of the window has the focus.
             stroke.alt = (message.lParam & kAltDown) != 0;
             [[fallthrough]];
         case WM_CHAR:

@@ -10,13 +10,6 @@
 
 namespace sumora::toolkit::win32 {
 
-namespace {
-
-// WM_DPICHANGED, in case the headers predate it.
-constexpr UINT kDpiChanged = 0x02E0;
-
-}  // namespace
-
 void FormWindow::registerClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -80,7 +73,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             reportClose();
             return 0;
-        case kDpiChanged:
+        case WM_DPICHANGED:
             return dpiChanged(wParam, lParam);
         default:
             return DefWindowProcW(handle(), message, wParam, lParam);

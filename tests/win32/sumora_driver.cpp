@@ -21,7 +21,8 @@
 //   fit FORM TITLE                   every caption's extent in the control's own font, and
 //                                    the room that the control leaves it
 //   state                            the main window as the random walk checks it
-// FORM names the layout (frmSumora or frmAbout) that gives the controls their names. Every
+// FORM names the layout (frmSumora, frmAbout, or layout_probe's frmProbe) that gives the
+// controls their names. Every
 // command prints one line; a failing command prints "error: ...", and ends the driver with
 // exit status 1 unless it serves.
 
@@ -38,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/win32/layout_probe_window.h"
 #include "ui/about_window/about_window_layout.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/toolkit/win32/command_ids.h"
@@ -59,6 +61,7 @@ const WindowSpec& layoutOf(const std::string& form) {
     static const std::map<std::string, WindowSpec> layouts{
         {std::string(sumora::main_window::kFormName), sumora::main_window::mainWindowLayout()},
         {std::string(sumora::about_window::kFormName), sumora::about_window::aboutLayout()},
+        {"frmProbe", sumora::tests::layoutProbeWindow()},
     };
     return layouts.at(form);
 }

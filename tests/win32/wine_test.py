@@ -57,6 +57,16 @@ def px(twips, dpi=96):
     return (twips * dpi + 720) // 1440
 
 
+def contrast(a, b):
+    """The contrast of two sRGB colours as the web's accessibility guidelines measure it."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
 def rect(left, top, width, height, dpi=96):
     x, y = px(left, dpi), px(top, dpi)
     return [x, y, px(left + width, dpi) - x, px(top + height, dpi) - y]
@@ -535,6 +545,23 @@ class MainWindow(WineTest):
                             f"{name}'s caption is white on brown")
         face = shot.pixel(x0 + by["cmdExit"]["rect"][0] + 4, y0 + by["cmdExit"]["rect"][1] + 4)
         self.assertNotEqual(face, BROWN, "push buttons keep the standard face colour")
+
+        # An answer in the disabled Result box is readable: its darkest pixel has at least 4.5:1
+        # of contrast on the box's field.
+        self.driver("click", "frmSumora", MAIN, "cmd8x8")
+        r = by["txtResult"]["rect"]
+        found = {}
+
+        def answer_shown():
+            found["shot"] = DESKTOP.screenshot()
+            found["field"] = found["shot"].pixel(x0 + r[0] + 3, y0 + r[1] + 3)
+            found["text"] = found["shot"].colours(x0 + r[0] + 3, y0 + r[1] + 3, r[2] - 6,
+                                                  r[3] - 6) - {found["field"]}
+            return bool(found["text"])
+
+        wait_until("the answer on the screen", answer_shown)
+        best = max(contrast(found["field"], colour) for colour in found["text"])
+        self.assertGreaterEqual(best, 4.5, f"the answer's contrast on {found['field']}")
 
         self.assert_captions_fit("frmSumora", MAIN)
         self.driver("menu", "frmSumora", MAIN, "mnuAbout")

@@ -8,11 +8,14 @@
 //                           offset, so that their messages come to the window
 //   window place, icon      yes
 //   colours                 yes: the window's background, each control's text and background
-//   contrast rule           no: a disabled text box's text is the EDIT control's own grey
+//   contrast rule           yes: a disabled text box's text, drawn here, as the EDIT control
+//                           would draw it in the system's grey whatever the window says
 //   fonts                   yes: the layout's, else Tahoma 6.5 points; a face the system lacks
 //                           is drawn in Tahoma at the layout's size (font_choice.h)
 //   text-box alignment      yes: ES_LEFT, ES_RIGHT, ES_CENTER
-//   label alignment, wrap   yes: SS_LEFT, SS_RIGHT, SS_CENTER, SS_LEFTNOWORDWRAP
+//   label alignment         yes: SS_LEFT, SS_RIGHT, SS_CENTER
+//   word wrap               partly: a label aligned left wraps or not (SS_LEFTNOWORDWRAP); one
+//                           aligned right or centred always wraps, as STATIC has no other way
 //   accessible names        partly: a caption is its control's name, as the core's rule has it;
 //                           a text box's name from the layout is not given, since the system
 //                           names an EDIT by the label before it in the window order, which the

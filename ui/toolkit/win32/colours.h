@@ -1,9 +1,7 @@
 #pragma once
 
 // The layout's colours: the window's background and each control's text and background, which
-// the controls ask their window for (WM_CTLCOLOR...); and the core's contrast rule (contrast.h)
-// for the text of a disabled text box, which the EDIT control would draw in the system's grey
-// whatever its window says.
+// the controls ask their window for (WM_CTLCOLOR...).
 
 #include <map>
 
@@ -23,8 +21,5 @@ class Colours {
   private:
     std::map<Colour, BrushHandle> brushes_;
 };
-
-// Takes over the drawing of the text box while it is disabled; false when the system refuses.
-[[nodiscard]] bool drawDisabledTextReadably(HWND textBox);
 
 }  // namespace sumora::toolkit::win32

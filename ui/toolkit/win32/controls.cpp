@@ -5,10 +5,9 @@
 #include <algorithm>
 
 #include "ui/toolkit/stacking_order.h"
-#include "ui/toolkit/win32/colours.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/failure.h"
-#include "ui/toolkit/win32/painted_frame.h"
+#include "ui/toolkit/win32/painted_controls.h"
 #include "ui/toolkit/win32/wide_text.h"
 
 namespace sumora::toolkit::win32 {
@@ -80,7 +79,7 @@ bool finish(HWND child, const WindowSpec& spec, ControlId id) {
             return true;
         case ControlKind::TextBox:
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-            return drawDisabledTextReadably(child);
+            return paintDisabledTextHere(child);
         case ControlKind::Frame:
             return paintFrameHere(child);
         case ControlKind::CommandButton:

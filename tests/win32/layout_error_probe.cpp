@@ -15,8 +15,9 @@ class BrokenForm final : public Form {
         layout_.title = "Broken";
         layout_.clientWidth = 1500;
         layout_.clientHeight = 1500;
-        layout_.controls = {{.kind = ControlKind::Label, .name = "lblA", .caption = "A"},
-                            {.kind = ControlKind::Label, .name = "lblB", .caption = "B"}};
+        layout_.controls = {
+            {.kind = ControlKind::Label, .name = "lblA", .caption = "A"},
+            {.kind = ControlKind::Label, .name = "lblB", .caption = "B", .tabPlace = 1}};
         layout_.stacking = {{.front = "lblA", .behind = "lblB"},
                             {.front = "lblB", .behind = "lblA"}};
     }

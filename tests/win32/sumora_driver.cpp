@@ -11,6 +11,8 @@
 //   settext FORM TITLE CONTROL TEXT  WM_SETTEXT
 //   text FORM TITLE CONTROL          the text, as WM_GETTEXT gives it
 //   focus FORM TITLE                 the control with the keyboard focus, or "-"
+//   altchar TITLE CHARACTER          Alt+CHARACTER as the system queues it for the control with
+//                                    the focus (for keys that the window manager takes itself)
 //   count TITLE                      how many visible top-level windows have this title
 //   sync                             returns once the program has handled all the input that
 //                                    reached it before the command
@@ -19,7 +21,8 @@
 //   fit FORM TITLE                   every caption's extent in the control's own font, and
 //                                    the room that the control leaves it
 //   state                            the main window as the random walk checks it
-// FORM names the layout (frmSumora or frmAbout) that gives the controls their names. Every
+// FORM names the layout (frmSumora, frmAbout, or layout_probe's frmProbe) that gives the
+// controls their names. Every
 // command prints one line; a failing command prints "error: ...", and ends the driver with
 // exit status 1 unless it serves.
 
@@ -36,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/win32/layout_probe_window.h"
 #include "ui/about_window/about_window_layout.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/toolkit/win32/command_ids.h"
@@ -57,6 +61,7 @@ const WindowSpec& layoutOf(const std::string& form) {
     static const std::map<std::string, WindowSpec> layouts{
         {std::string(sumora::main_window::kFormName), sumora::main_window::mainWindowLayout()},
         {std::string(sumora::about_window::kFormName), sumora::about_window::aboutLayout()},
+        {"frmProbe", sumora::tests::layoutProbeWindow()},
     };
     return layouts.at(form);
 }
@@ -341,7 +346,7 @@ std::string fit(const std::string& form, const std::string& title) {
         const RECT place = placeOf(window, child);
         const SIZE room = roomFor(control, place, dpi);
         const auto font =
-            sumora::toolkit::win32::makeFont(sumora::toolkit::win32::fontOf(control), dpi);
+            sumora::toolkit::win32::makeFont(sumora::toolkit::win32::controlFont(control), dpi);
         const HGDIOBJ previous = SelectObject(dc, font.get());
         UINT flags = DT_CALCRECT;
         if (control.kind == ControlKind::Label) {
@@ -453,6 +458,18 @@ std::string run(const Args& a) {
     if (command == "focus") {
         need(3);
         return focusOf(a[1], findWindow(a[2]));
+    }
+    if (command == "altchar") {
+        need(3);
+        const HWND window = findWindow(a[1]);
+        const HWND focus = threadInfo(window).hwndFocus;
+        // The context code's Alt bit, and a repeat count of one.
+        constexpr LPARAM kAltDown = (LPARAM{1} << 29U) | 1;
+        if (PostMessageW(focus != nullptr ? focus : window, WM_SYSCHAR, widen(a[2]).at(0),
+                         kAltDown) == FALSE) {
+            throw std::runtime_error("the key could not be queued");
+        }
+        return "ok";
     }
     if (command == "count") {
         need(2);

@@ -3,7 +3,8 @@ session bus, from tests/e2e/sumora_e2e.py) in a Wine prefix of its own (wine_pre
 into and driven by sumora_driver.exe, another Windows program in the same prefix, and by real
 xdotool clicks and keys. Screenshots go to the folder that SUMORA_E2E_ARTIFACTS names.
 
-Usage: wine_test.py SUMORA_EXE DRIVER_EXE LAYOUT_ERROR_PROBE_EXE SITE_ADDRESS [TEST ...]
+Usage: wine_test.py SUMORA_EXE DRIVER_EXE LAYOUT_ERROR_PROBE_EXE LAYOUT_PROBE_EXE SITE_ADDRESS
+                   [TEST ...]
 Environment: SUMORA_WALK_SEED replays a random walk; SUMORA_WALK_SECONDS sets how long it runs
 (120 by default; it runs at least 500 actions).
 
@@ -29,7 +30,7 @@ import unittest
 from sumora_e2e import Desktop, HarnessError, wait_until
 from wine_prefix import WinePrefix
 
-SUMORA = DRIVER = PROBE = SITE_ADDRESS = None
+SUMORA = DRIVER = PROBE = LAYOUT_PROBE = SITE_ADDRESS = None
 MAIN = "Sumora - Addition"
 ABOUT = "About Sumora"
 BROWN = (128, 64, 64)
@@ -46,7 +47,7 @@ WS_GROUP = 0x00020000
 WS_EX_TOOLWINDOW = 0x80
 BS_TYPEMASK, BS_PUSHBUTTON = 0xF, 0x0
 BS_GROUPBOX, BS_AUTORADIOBUTTON = 0x7, 0x9
-ES_AUTOHSCROLL, ES_MULTILINE = 0x80, 0x4
+ES_CENTER, ES_RIGHT, ES_AUTOHSCROLL, ES_MULTILINE = 0x1, 0x2, 0x80, 0x4
 SS_TYPEMASK, SS_LEFT, SS_RIGHT, SS_LEFTNOWORDWRAP = 0x1F, 0x0, 0x2, 0xC
 SS_NOPREFIX = 0x80
 
@@ -54,6 +55,16 @@ SS_NOPREFIX = 0x80
 def px(twips, dpi=96):
     """The nearest pixel, halves rounded up."""
     return (twips * dpi + 720) // 1440
+
+
+def contrast(a, b):
+    """The contrast of two sRGB colours as the web's accessibility guidelines measure it."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
 
 def rect(left, top, width, height, dpi=96):
@@ -368,6 +379,7 @@ class MainWindow(WineTest):
         for name in ("txtYourGuess", "txtResult"):
             s = by[name]["style"]
             self.assertTrue(s & WS_DISABLED and s & ES_AUTOHSCROLL and not s & ES_MULTILINE, name)
+            self.assertFalse(s & (ES_CENTER | ES_RIGHT), f"{name} is aligned left")
             self.assertEqual(by[name]["text"], "")
         self.assertEqual(by["Label1"]["style"] & SS_TYPEMASK, SS_RIGHT)
         self.assertIn(by["lblResult"]["style"] & SS_TYPEMASK, (SS_LEFT, SS_LEFTNOWORDWRAP))
@@ -450,6 +462,14 @@ class MainWindow(WineTest):
         state = self.state()
         self.assertEqual((state["running"], state["result"], state["focus"], state["menu_mode"]),
                          (True, " 2", "cmd3x1", False))
+        # Alt+Space opens the system menu (the window manager takes the real keys for its own
+        # menu, so the driver queues them); Esc closes it and a second Esc leaves the menu bar.
+        self.driver("altchar", MAIN, " ")
+        wait_until("the system menu", lambda: self.state()["menu_mode"])
+        self.keys("Escape", "Escape")
+        state = self.state()
+        self.assertEqual((state["menu_mode"], state["result"], state["focus"]),
+                         (False, " 2", "cmd3x1"))
         # Alt+C presses Clear, Alt+X Exit.
         self.keys("alt+c")
         self.assertEqual(self.state()["result"], "")
@@ -469,6 +489,12 @@ class MainWindow(WineTest):
         self.click_at(main, "txtYourGuess")
         DESKTOP.type_text("10")
         self.sync()
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtYourGuess"), "10")
+        # Enter in the guess box presses nothing: no button is the default one.
+        self.keys("Return")
+        state = self.state()
+        self.assertEqual((state["result"], state["focus"], state["running"]),
+                         (" 10", "txtYourGuess", True))
         self.assertEqual(self.text(MAIN, "frmSumora", "txtYourGuess"), "10")
         self.driver("click", "frmSumora", MAIN, "cmd3x7")
         self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), "Right!")
@@ -519,6 +545,23 @@ class MainWindow(WineTest):
                             f"{name}'s caption is white on brown")
         face = shot.pixel(x0 + by["cmdExit"]["rect"][0] + 4, y0 + by["cmdExit"]["rect"][1] + 4)
         self.assertNotEqual(face, BROWN, "push buttons keep the standard face colour")
+
+        # An answer in the disabled Result box is readable: its darkest pixel has at least 4.5:1
+        # of contrast on the box's field.
+        self.driver("click", "frmSumora", MAIN, "cmd8x8")
+        r = by["txtResult"]["rect"]
+        found = {}
+
+        def answer_shown():
+            found["shot"] = DESKTOP.screenshot()
+            found["field"] = found["shot"].pixel(x0 + r[0] + 3, y0 + r[1] + 3)
+            found["text"] = found["shot"].colours(x0 + r[0] + 3, y0 + r[1] + 3, r[2] - 6,
+                                                  r[3] - 6) - {found["field"]}
+            return bool(found["text"])
+
+        wait_until("the answer on the screen", answer_shown)
+        best = max(contrast(found["field"], colour) for colour in found["text"])
+        self.assertGreaterEqual(best, 4.5, f"the answer's contrast on {found['field']}")
 
         self.assert_captions_fit("frmSumora", MAIN)
         self.driver("menu", "frmSumora", MAIN, "mnuAbout")
@@ -675,6 +718,45 @@ class Failure(WineTest):
             self.assertIn(f"{title}: the stacking pairs of frmBroken form a cycle", errors.read())
 
 
+class LayoutProbe(WineTest):
+    """layout_probe's window, with what the program's own windows do not hold."""
+
+    TITLE = "Layout probe"
+
+    def test_nested_frames_and_aligned_text_boxes(self):
+        program = start_program(LAYOUT_PROBE)
+        self.addCleanup(self.stop, program)
+        wait_until("the probe's window", lambda: self.driver("count", self.TITLE) == "1",
+                   timeout=60)
+        window = self.dump("frmProbe", self.TITLE)
+        by = window["by_name"]
+        # A frame's place adds to its frame's, however deep.
+        self.assertEqual(by["fraInner"]["rect"], rect(120 + 240, 120 + 240, 2000, 800))
+        self.assertEqual(by["lblDeep"]["rect"], rect(120 + 240 + 120, 120 + 240 + 300, 1200, 255))
+        self.assertEqual(by["txtRight"]["style"] & (ES_CENTER | ES_RIGHT), ES_RIGHT)
+        self.assertEqual(by["txtCentre"]["style"] & (ES_CENTER | ES_RIGHT), ES_CENTER)
+
+        # On the screen: the text at the right end of one box, in the middle of the other.
+        for name in ("txtRight", "txtCentre"):
+            self.driver("settext", "frmProbe", self.TITLE, name, "88")
+        self.sync()
+        shot = screenshot("layout-probe.png")
+
+        def inked(name, start, end):
+            """Whether text shows between two fractions of the box's inside width."""
+            x, y, width, height = by[name]["rect"]
+            left, top = window["client"][0] + x + 3, window["client"][1] + y + 3
+            field = shot.pixel(left, top)
+            inside = width - 6
+            return shot.colours(left + int(inside * start), top, int(inside * (end - start)),
+                                height - 6) != {field}
+
+        self.assertEqual([inked("txtRight", *part) for part in ((0, 0.5), (0.5, 1))],
+                         [False, True], "the right-aligned text lies in the right half")
+        self.assertEqual([inked("txtCentre", *part) for part in ((0, 0.3), (0.3, 0.7), (0.7, 1))],
+                         [False, True, False], "the centred text lies in the middle")
+
+
 class RandomWalk(WineTest):
     """Real keys and clicks chosen at random, and after each one the main window checked: the
     title and the hundred captions belong to the chosen operation, the guess box is enabled
@@ -809,5 +891,5 @@ class RandomWalk(WineTest):
 
 
 if __name__ == "__main__":
-    SUMORA, DRIVER, PROBE, SITE_ADDRESS = sys.argv[1:5]
-    unittest.main(argv=[sys.argv[0], *sys.argv[5:]], verbosity=2)
+    SUMORA, DRIVER, PROBE, LAYOUT_PROBE, SITE_ADDRESS = sys.argv[1:6]
+    unittest.main(argv=[sys.argv[0], *sys.argv[6:]], verbosity=2)

@@ -1,5 +1,5 @@
 // The Windows start routine: the Windows side of the toolkit core's form registry, and the
-// message loop, which hands each window's key messages to the window before the dialog manager.
+// message loop, which hands each key message of a window to the core before the dialog manager.
 
 #include <windows.h>
 
@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "ui/toolkit/form_registry.h"
 #include "ui/toolkit/project.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/form_window.h"
+#include "ui/toolkit/win32/key_stroke.h"
 
 namespace sumora::toolkit {
 
@@ -23,13 +25,11 @@ using win32::FormWindow;
 
 class Win32Backend final : public Backend {
   public:
-    // Every window after the first is owned by the first: above it, and not in the task bar.
-    std::unique_ptr<Window> buildWindow(const WindowSpec& layout, WindowEvents& events) override {
-        auto window = std::make_unique<FormWindow>(layout, first_, events);
-        if (first_ == nullptr) {
-            first_ = window->handle();
-        }
-        return window;
+    std::unique_ptr<Window> buildWindow(const WindowSpec& layout, WindowEvents& events,
+                                        const Window* owner) override {
+        const HWND ownerHandle =
+            owner == nullptr ? nullptr : reinterpret_cast<HWND>(owner->nativeHandle());
+        return std::make_unique<FormWindow>(layout, ownerHandle, events);
     }
 
     void quit() override { PostQuitMessage(0); }
@@ -40,45 +40,41 @@ class Win32Backend final : public Backend {
             reinterpret_cast<HWND>(request.owner), request.operation.c_str(), request.file.c_str(),
             request.parameters.c_str(), request.directory.c_str(), request.showCommand));
     }
+};
 
-    // Delivers messages until quit(); returns the exit status it was given.
-    static int run() {
-        MSG message{};
-        while (true) {
-            const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-            if (got == 0) {
-                return static_cast<int>(message.wParam);
-            }
-            if (got == -1) {
-                win32::failWithLastError("could not read the message queue");
-            }
-            if (handledKey(message)) {
-                continue;
-            }
+// A message for one of the program's windows: a key stroke that the core takes goes no further;
+// the dialog manager gives the controls the rest of their keys.
+bool handled(const MSG& message) {
+    FormWindow* window = FormWindow::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (window == nullptr) {
+        return false;
+    }
+    if (const std::optional<KeyStroke> stroke = win32::keyStroke(message)) {
+        if (window->handleKey(*stroke)) {
+            return true;
+        }
+    }
+    MSG copy = message;
+    return IsDialogMessageW(window->handle(), &copy) != FALSE;
+}
+
+// Delivers messages until the registry quits; returns the exit status it was given.
+int run() {
+    MSG message{};
+    while (true) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            return static_cast<int>(message.wParam);
+        }
+        if (got == -1) {
+            win32::failWithLastError("could not read the message queue");
+        }
+        if (!handled(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
     }
-
-  private:
-    // A message for one of the program's windows goes to that window first, then to the dialog
-    // manager, which presses the focused button on Enter and gives the controls their own keys.
-    static bool handledKey(const MSG& message) {
-        FormWindow* window = message.hwnd == nullptr
-                                 ? nullptr
-                                 : FormWindow::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
-        if (window == nullptr) {
-            return false;
-        }
-        if (window->keyMessage(message)) {
-            return true;
-        }
-        MSG copy = message;
-        return IsDialogMessageW(window->handle(), &copy) != FALSE;
-    }
-
-    HWND first_ = nullptr;
-};
+}
 
 }  // namespace
 
@@ -95,9 +91,9 @@ void start(const ProjectDescription& project, int /*argc*/, char** /*argv*/) {
         Win32Backend backend;
         FormRegistry registry(project, backend);
         registry.openStartupForm();
-        status = Win32Backend::run();
+        status = run();
     } catch (const std::exception& error) {
-        // A layout that cannot be built, a form that does not exist.
+        // A layout that fails the core's checks, a form that does not exist.
         win32::fail(error.what(), 0);
     }
     std::exit(status);

@@ -1,16 +1,43 @@
 #include "ui/toolkit/win32/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
+#include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/wide_text.h"
 
 namespace sumora::toolkit::win32 {
 
-const Font& fontOf(const ControlSpec& control) {
-    return control.font ? *control.font : kDefaultFont;
+namespace {
+
+bool systemHasFace(std::string_view face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, widen(face).c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    const ScreenDc screen(GetDC(nullptr));
+    if (!screen) {
+        failWithLastError("could not read the screen's fonts");
+    }
+    EnumFontFamiliesExW(
+        screen.get(), &wanted,
+        [](const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
+           LPARAM data) -> int {
+            *reinterpret_cast<bool*>(data) = true;
+            return 0;  // one is enough
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+}  // namespace
+
+Font controlFont(const ControlSpec& control) {
+    return chooseFont(control.font, kDefaultFont, &systemHasFace).font;
 }
 
 FontHandle makeFont(const Font& font, int dpi) {
@@ -22,13 +49,23 @@ FontHandle makeFont(const Font& font, int dpi) {
     log.lfStrikeOut = font.strikeout ? TRUE : FALSE;
     log.lfCharSet = static_cast<BYTE>(font.charset);
     log.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = widen(font.face);
-    std::wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    std::wcsncpy(log.lfFaceName, widen(font.face).c_str(), LF_FACESIZE - 1);
     FontHandle made(CreateFontIndirectW(&log));
     if (!made) {
         failWithLastError("could not create the font " + font.face);
     }
     return made;
+}
+
+HFONT WindowFonts::of(const ControlSpec& control) {
+    Font font = controlFont(control);
+    auto found = std::find_if(made_.begin(), made_.end(),
+                              [&font](const auto& made) { return made.first == font; });
+    if (found == made_.end()) {
+        FontHandle handle = makeFont(font, dpi_);
+        found = made_.emplace(made_.end(), std::move(font), std::move(handle));
+    }
+    return found->second.get();
 }
 
 }  // namespace sumora::toolkit::win32

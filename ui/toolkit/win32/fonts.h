@@ -1,6 +1,10 @@
 #pragma once
 
-// The fonts of the controls: the layout's own where it gives one, else the backend's default.
+// The fonts of the controls, chosen by the toolkit core's rule (font_choice.h) against the faces
+// that the system has.
+
+#include <utility>
+#include <vector>
 
 #include "ui/toolkit/layout.h"
 #include "ui/toolkit/win32/handles.h"
@@ -10,14 +14,26 @@ namespace sumora::toolkit::win32 {
 // Tahoma, the face of Windows' dialogs, which Wine ships too, at 6.5 points (9 pixels at 96 DPI,
 // 17 at 192): the size at which every caption of the program's layouts fits its control, with
 // room to spare at every common DPI. The classic 8 point dialog font, which the layouts' sizes
-// suggest, is wider than "By Orvel Software" and "A Division of Tarnwell Services" allow.
+// suggest, is wider than "By Orvel Software" and "A Division of Tarnwell Services" allow. It is
+// drawn at its own width, so a face the system lacks needs nothing beyond taking its place.
 inline const Font kDefaultFont{.face = "Tahoma", .points = 6.5, .weight = 400, .charset = 0};
 
-// The font that a control is drawn in.
-[[nodiscard]] const Font& fontOf(const ControlSpec& control);
+// The font that the control is drawn in.
+[[nodiscard]] Font controlFont(const ControlSpec& control);
 
 // The font at a DPI, its height rounded to the nearest pixel; a failure ends the program with a
 // message.
 [[nodiscard]] FontHandle makeFont(const Font& font, int dpi);
+
+// The fonts of one window's controls at one DPI, each made once.
+class WindowFonts {
+  public:
+    explicit WindowFonts(int dpi) : dpi_(dpi) {}
+    [[nodiscard]] HFONT of(const ControlSpec& control);
+
+  private:
+    int dpi_;
+    std::vector<std::pair<Font, FontHandle>> made_;
+};
 
 }  // namespace sumora::toolkit::win32

@@ -1,30 +1,57 @@
 #pragma once
 
-// One top-level window built from a WindowSpec with real Windows controls: BUTTON, EDIT and
-// STATIC children, a menu bar, colours through the WM_CTLCOLOR messages and fonts at the
-// window's DPI. The toolkit core decides where Tab, Shift+Tab and the arrow keys lead, what
-// Alt+character acts on and how the controls are stacked; the dialog manager is left Enter and
-// the keys of the controls themselves.
+// One top-level window built from a WindowSpec with the system's own controls. The toolkit core
+// (built_window.h) keeps its state and decides every key; this translates both to the platform.
+// What the backend makes of the contract, feature by feature:
+//   places and sizes        yes: twips at each window's own DPI, again when the DPI changes;
+//                           controls in frames at any depth lie on the window at the frame's
+//                           offset, so that their messages come to the window
+//   window place, icon      yes
+//   colours                 yes: the window's background, each control's text and background
+//   contrast rule           yes: a disabled text box's text, drawn here, as the EDIT control
+//                           would draw it in the system's grey whatever the window says
+//   fonts                   yes: the layout's, else Tahoma 6.5 points; a face the system lacks
+//                           is drawn in Tahoma at the layout's size (font_choice.h)
+//   text-box alignment      yes: ES_LEFT, ES_RIGHT, ES_CENTER
+//   label alignment         yes: SS_LEFT, SS_RIGHT, SS_CENTER
+//   word wrap               partly: a label aligned left wraps or not (SS_LEFTNOWORDWRAP); one
+//                           aligned right or centred always wraps, as STATIC has no other way
+//   accessible names        partly: a caption is its control's name, as the core's rule has it;
+//                           a text box's name from the layout is not given, since the system
+//                           names an EDIT by the label before it in the window order, which the
+//                           stacking fixes otherwise, and Wine 8 answers the annotation that
+//                           would name it (IAccPropServices::SetHwndPropStr) with E_NOTIMPL
+//   pointer images          yes: per control, from a resource or drawn from the layout
+//   stacking                yes: the core's order as the order of the children
+//   menus with check marks  yes: a mark only beside a checked item
+//   access keys             yes: the core's, with Alt only; a menu title's through SC_KEYMENU
+//   Tab places, arrow grid  yes: the core's, from the message loop
+//   Enter                   yes: the core's; nothing is a default button
+//   title-only tool frame   yes: WS_CAPTION without a system menu, WS_EX_TOOLWINDOW
+//   owner                   yes: an owned window stays above its owner and out of the task bar
 
 #include <windows.h>
 
-#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/keyboard.h"
-#include "ui/toolkit/layout.h"
+#include "ui/toolkit/built_window.h"
+#include "ui/toolkit/win32/colours.h"
+#include "ui/toolkit/win32/fonts.h"
 #include "ui/toolkit/win32/handles.h"
-#include "ui/toolkit/window.h"
 
 namespace sumora::toolkit::win32 {
 
-class FormWindow final : public Window, private KeyboardTarget {
+// The class of the program's windows, by which the message loop knows them.
+inline constexpr std::wstring_view kWindowClass = L"SumoraForm";
+
+class FormWindow final : public BuiltWindow {
   public:
-    // Builds the window hidden. `owner` keeps an owned window above it and out of the task bar.
-    // `events` must outlive the window. A failure to create the window or one of its parts ends
-    // the program with a message (see failure.h); so does a layout that cannot be built.
+    // Builds the window hidden; an `owner` keeps it above the owner and out of the task bar.
+    // `events` must outlive the window. Throws std::invalid_argument for a layout that fails the
+    // core's checks; a failure of the system ends the program with a message (failure.h).
     FormWindow(WindowSpec spec, HWND owner, WindowEvents& events);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -33,64 +60,55 @@ class FormWindow final : public Window, private KeyboardTarget {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setCaption(ControlId id, std::string_view caption) override;
-    [[nodiscard]] std::string text(ControlId id) const override;
-    void setText(ControlId id, std::string_view text) override;
     void setEnabled(ControlId id, bool enabled) override;
     [[nodiscard]] bool value(ControlId id) const override;
-    void setChecked(MenuId item, bool checked) override;
-    // The first showing shows the window as the process was asked to show its first window.
+    // The first showing of a window without owner shows it as the process was asked to show its
+    // first window.
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] HWND handle() const { return window_.get(); }
     // The window of this class that `handle` is, or nullptr.
     [[nodiscard]] static FormWindow* fromHandle(HWND handle);
-    // Handles a key message for this window before the dialog manager sees it: Tab, Shift+Tab,
-    // the arrow keys in the arrow grid, Alt+character, and characters typed on controls that
-    // take none. True when the message needs nothing more.
-    bool keyMessage(const MSG& message);
-
     // Registers the window class; a failure ends the program with a message.
     static void registerClass();
 
   private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void showCaption(ControlId id, std::string_view caption) override;
+    [[nodiscard]] std::string typedText(ControlId id) const override;
+    void showText(ControlId id, std::string_view text) override;
+    void showChecked(MenuId item, bool checked) override;
 
-    void createMenu();
-    void createIcons();
-    void createControls();
-    void applyStacking();
-    // Sizes the window, places every control and makes the fonts, for the current DPI.
-    void applyDpi();
-    [[nodiscard]] HWND control(ControlId id) const { return controls_.at(id); }
-    [[nodiscard]] std::optional<ControlId> idOf(HWND child) const;
     [[nodiscard]] bool available(ControlId id) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
     void moveFocus(ControlId id, FocusReason reason) override;
     void press(ControlId id) override;
-    void openMenu(MenuId title, char32_t key) override;
-    HBRUSH brush(Colour colour);
-    LRESULT controlColours(UINT message, WPARAM wParam, LPARAM lParam);
-    void restoreFocus();
+    void openMenu(MenuId title) override;
 
-    const WindowSpec spec_;
-    Keyboard keyboard_;
-    WindowEvents& events_;
-    DWORD style_ = 0;
-    DWORD exStyle_ = 0;
+    // The window procedure (window_procedure.cpp), a call for each message it handles.
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT eraseBackground(HDC dc);
+    LRESULT controlColours(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT setPointer(WPARAM wParam, LPARAM lParam);
+    LRESULT command(WPARAM wParam, LPARAM lParam);
+    void optionClicked(ControlId option);
+    LRESULT activate(WPARAM wParam);
+    LRESULT dpiChanged(WPARAM wParam, LPARAM lParam);
+
+    void createIcons();
+    // Sizes the window, places every control and gives it its font, at the window's DPI.
+    void applyDpi();
+    [[nodiscard]] std::optional<ControlId> idOf(HWND child) const;
+
+    DWORD style_;
+    DWORD exStyle_;
     int dpi_ = 96;
     bool shown_ = false;
-    // The option button last reported as chosen: a button reports a click on its way to being
-    // chosen (and when it merely gets the focus), which the form hears once.
-    std::optional<ControlId> chosen_;
-
-    std::map<Colour, BrushHandle> brushes_;
-    FontHandle defaultFont_;
-    std::vector<FontHandle> controlFonts_;  // per control; empty: the default font
-    std::vector<IconHandle> pointers_;      // per control; empty: the default pointer
+    Colours colours_;
+    WindowFonts fonts_{96};
+    std::vector<IconHandle> pointers_;  // per control; empty: the default pointer
     IconHandle bigIcon_;
     IconHandle smallIcon_;
     MenuHandle menu_;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/toolkit/win32/failure.h"
+
 namespace sumora::toolkit::win32 {
 
 namespace {
@@ -57,14 +59,37 @@ IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int
     return IconHandle(CreateIconIndirect(&iconInfo));
 }
 
-}  // namespace
-
-IconHandle makeIcon(const IndexedImage& image) {
-    return makeIconOrPointer(image, true, 0, 0);
+HICON fromResource(int id, UINT type, int width, int height) {
+    if (id == 0) {
+        return nullptr;
+    }
+    const UINT size = width == 0 ? LR_DEFAULTSIZE : 0;
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), type, width, height, size));
 }
 
-IconHandle makePointer(const PointerImage& pointer) {
-    return makeIconOrPointer(pointer.image, false, pointer.hotX, pointer.hotY);
+}  // namespace
+
+IconHandle windowIcon(const IndexedImage& image, int width, int height) {
+    IconHandle icon(fromResource(image.resourceId, IMAGE_ICON, width, height));
+    if (!icon) {
+        icon = makeIconOrPointer(image, true, 0, 0);
+    }
+    if (!icon) {
+        failWithLastError("could not make the window icon");
+    }
+    return icon;
+}
+
+IconHandle mousePointer(const PointerImage& pointer) {
+    IconHandle cursor(fromResource(pointer.resourceId, IMAGE_CURSOR, 0, 0));
+    if (!cursor) {
+        cursor = makeIconOrPointer(pointer.image, false, pointer.hotX, pointer.hotY);
+    }
+    if (!cursor) {
+        failWithLastError("could not make a mouse pointer");
+    }
+    return cursor;
 }
 
 }  // namespace sumora::toolkit::win32

@@ -1,7 +1,5 @@
 #include "ui/toolkit/win32/wide_text.h"
 
-#include <windows.h>
-
 namespace sumora::toolkit::win32 {
 
 std::wstring widen(std::string_view utf8) {
@@ -25,6 +23,14 @@ std::string narrow(std::wstring_view utf16) {
     std::string result(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, result.data(), length, nullptr, nullptr);
     return result;
+}
+
+std::wstring windowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
 }
 
 }  // namespace sumora::toolkit::win32

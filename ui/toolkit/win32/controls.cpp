@@ -1,0 +1,126 @@
+#include "ui/toolkit/win32/controls.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+
+#include "ui/toolkit/stacking_order.h"
+#include "ui/toolkit/win32/command_ids.h"
+#include "ui/toolkit/win32/failure.h"
+#include "ui/toolkit/win32/painted_controls.h"
+#include "ui/toolkit/win32/wide_text.h"
+
+namespace sumora::toolkit::win32 {
+
+namespace {
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+DWORD alignment(Alignment align, DWORD left, DWORD right, DWORD center) {
+    switch (align) {
+        case Alignment::Right:
+            return right;
+        case Alignment::Center:
+            return center;
+        case Alignment::Left:
+            break;
+    }
+    return left;
+}
+
+ControlClass controlClass(const ControlSpec& c) {
+    switch (c.kind) {
+        case ControlKind::CommandButton:
+            // No default push button: the core gives Enter to the focused one.
+            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+        case ControlKind::OptionButton:
+            return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+        case ControlKind::TextBox: {
+            const DWORD align = alignment(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
+            return {L"EDIT", align | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        }
+        case ControlKind::Frame:
+            return {L"BUTTON", BS_GROUPBOX, 0};
+        case ControlKind::Label:
+            break;
+    }
+    const DWORD left = c.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    // A label shows its caption as it is: an "&" in it is an "&", not an access key.
+    return {L"STATIC", alignment(c.alignment, left, SS_RIGHT, SS_CENTER) | SS_NOTIFY | SS_NOPREFIX,
+            0};
+}
+
+// The first option button that the layout marks chosen is the chosen one, as the core counts.
+bool chosenAtStart(const WindowSpec& spec, ControlId id) {
+    const auto first = std::find_if(spec.controls.begin(), spec.controls.end(), [](const auto& c) {
+        return c.kind == ControlKind::OptionButton && c.chosen;
+    });
+    return first != spec.controls.end() && first == spec.controls.begin() + static_cast<long>(id);
+}
+
+// What a kind needs once it exists; false when the system refuses it.
+bool finish(HWND child, const WindowSpec& spec, ControlId id) {
+    const ControlSpec& c = spec.controls[id];
+    switch (c.kind) {
+        case ControlKind::OptionButton:
+            if (chosenAtStart(spec, id)) {
+                SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+            }
+            // A themed option button draws its caption in the theme's colour; without a theme it
+            // takes the colours that the window hands it. Wine reports an error for the empty
+            // names and drops the theme all the same, so the outcome shows only on the screen.
+            if (c.foreground || c.background) {
+                static_cast<void>(SetWindowTheme(child, L"", L""));
+            }
+            return true;
+        case ControlKind::TextBox:
+            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+            return paintDisabledTextHere(child);
+        case ControlKind::Frame:
+            return paintFrameHere(child);
+        case ControlKind::CommandButton:
+        case ControlKind::Label:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+HWND createControl(HWND window, const WindowSpec& spec, ControlId id) {
+    const ControlSpec& c = spec.controls.at(id);
+    const ControlClass cls = controlClass(c);
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | cls.style | (c.visible ? WS_VISIBLE : 0) |
+                        (c.enabled ? 0 : WS_DISABLED);
+    const HWND child =
+        CreateWindowExW(cls.exStyle, cls.name, widen(c.caption).c_str(), style, 0, 0, 0, 0, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlCommand(id))),
+                        GetModuleHandleW(nullptr), nullptr);
+    if (child == nullptr || !finish(child, spec, id)) {
+        failWithLastError("could not create the control " + c.name + " of " + spec.name);
+    }
+    return child;
+}
+
+void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls) {
+    // A window lists its children from the front to the back.
+    const std::vector<ControlId> backToFront = stackingOrder(spec);
+    HWND above = HWND_TOP;
+    bool afterOption = false;
+    for (auto id = backToFront.rbegin(); id != backToFront.rend(); ++id) {
+        const HWND child = controls[*id];
+        SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = child;
+        const bool option = spec.controls[*id].kind == ControlKind::OptionButton;
+        auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        style = option && afterOption ? style & ~DWORD{WS_GROUP} : style | WS_GROUP;
+        SetWindowLongPtrW(child, GWL_STYLE, static_cast<LONG_PTR>(style));
+        afterOption = option;
+    }
+}
+
+}  // namespace sumora::toolkit::win32

@@ -1,0 +1,23 @@
+#pragma once
+
+// The child windows of a window's controls: the system's BUTTON, EDIT and STATIC classes with the
+// styles of each kind, and their stacking.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "ui/toolkit/layout.h"
+
+namespace sumora::toolkit::win32 {
+
+// The control's child window at no size, shown, enabled and chosen as the layout says, with the
+// WM_COMMAND identifier controlCommand(id). Child windows are destroyed with their parent. A
+// failure ends the program with a message.
+[[nodiscard]] HWND createControl(HWND window, const WindowSpec& spec, ControlId id);
+
+// Puts the children in the core's stacking order (stacking_order.h), one control after another
+// for the dialog manager's arrow keys, but for a run of option buttons, through which they move.
+void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls);
+
+}  // namespace sumora::toolkit::win32

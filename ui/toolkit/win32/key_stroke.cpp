@@ -1,0 +1,60 @@
+#include "ui/toolkit/win32/key_stroke.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace sumora::toolkit::win32 {
+
+namespace {
+
+// The context code of a key message: set while Alt is held down.
+constexpr LPARAM kAltDown = LPARAM{1} << 29U;
+
+// clang-format off
+constexpr std::array<std::pair<WPARAM, Key>, 7> kKeys{{
+    {VK_TAB, Key::Tab}, {VK_RETURN, Key::Enter}, {VK_SPACE, Key::Space},
+    {VK_UP, Key::Up}, {VK_DOWN, Key::Down}, {VK_LEFT, Key::Left}, {VK_RIGHT, Key::Right},
+}};
+// clang-format on
+
+Key virtualKey(WPARAM key) {
+    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [key](const auto& known) { return known.first == key; });
+    return found == kKeys.end() ? Key::Other : found->second;
+}
+
+// A typed character. A space is the space key; the control characters (Ctrl+letter, Esc) are no
+// characters.
+Key typedKey(WPARAM character) {
+    if (character == L' ') {
+        return Key::Space;
+    }
+    return character < 0x20 ? Key::Other : Key::Character;
+}
+
+}  // namespace
+
+std::optional<KeyStroke> keyStroke(const MSG& message) {
+    KeyStroke stroke{.shift = GetKeyState(VK_SHIFT) < 0, .control = GetKeyState(VK_CONTROL) < 0};
+    switch (message.message) {
+        case WM_KEYDOWN:
+            stroke.key = virtualKey(message.wParam);
+            stroke.alt = GetKeyState(VK_MENU) < 0;
+            return stroke;
+        case WM_SYSCHAR:
+            // Alt+character, or a character typed while no control of the window has the focus.
+            stroke.alt = (message.lParam & kAltDown) != 0;
+            [[fallthrough]];
+        case WM_CHAR:
+            stroke.key = typedKey(message.wParam);
+            if (stroke.key == Key::Character) {
+                stroke.character = static_cast<char32_t>(message.wParam);
+            }
+            return stroke;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace sumora::toolkit::win32

@@ -1,0 +1,17 @@
+#pragma once
+
+// The controls that the program paints itself, where the system's own painting ignores the
+// colours that the window hands its controls (WM_CTLCOLORSTATIC): a frame, whose themed group box
+// (and Wine's) draws its caption in a colour of its own, and a disabled text box, whose EDIT
+// control draws the text in the system's grey, which the core's contrast rule (contrast.h) may
+// not allow on the field.
+
+#include <windows.h>
+
+namespace sumora::toolkit::win32 {
+
+// Each takes over the painting of the control; false when the system refuses.
+[[nodiscard]] bool paintFrameHere(HWND groupBox);
+[[nodiscard]] bool paintDisabledTextHere(HWND textBox);
+
+}  // namespace sumora::toolkit::win32

@@ -16,6 +16,8 @@ import subprocess
 import tempfile
 import time
 
+from sumora_e2e import skip_unless_present
+
 # The first start of Wine in a new prefix sets it up, which takes a loaded machine minutes.
 SETUP_TIMEOUT = 300
 
@@ -26,6 +28,7 @@ class WineError(AssertionError):
 
 class WinePrefix:
     def __init__(self, desktop):
+        skip_unless_present({"wine": "wine", "wineboot": "wine", "wineserver": "wine"})
         self.root = tempfile.mkdtemp(prefix="sumora-wine-")
         self.path = os.path.join(self.root, "prefix")
         # No Mono or Gecko prompts, and no menu entries written to the desktop's home folder.

@@ -68,7 +68,7 @@ class QtBackend : public ::testing::Test {
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top_;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
-    // Access keys press their buttons with a short animation; wait for the click to land.
+    // A menu's choice arrives once the menu has closed.
     [[nodiscard]] bool waitForEvents(const Events& expected) const {
         return QTest::qWaitFor([&] { return log_.events == expected; }, 2000);
     }
@@ -284,28 +284,42 @@ TEST_F(QtBackend, TabWalksThePlacesPassingOverWhatCannotTakeTheFocus) {
     EXPECT_TRUE(log_.events.empty());  // moving the focus chooses no option
 }
 
-TEST_F(QtBackend, AccessKeysEnterSpaceAndEscape) {
-    key(Qt::Key_T, Qt::AltModifier);
-    ASSERT_TRUE(waitForEvents({"click cmdTool"}));
-    session_->setFormVisible("frmTool", false);
-    top_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top_));
+// An access key presses its control as a click does, and the form hears of it before the key
+// press returns: a command button is clicked, an option button is chosen and takes the focus.
+TEST_F(QtBackend, AccessKeysPressAsAClickDoes) {
+    window().setCaption(controlId(spec(), "optBeta"), "&Beta");
     control("cmdOne")->setFocus();
-    log_.events.clear();
+    key(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta"}));
+    EXPECT_TRUE(window().value(controlId(spec(), "optBeta")));
+    EXPECT_EQ(focusName(), "optBeta");
+    key(Qt::Key_B, Qt::AltModifier);  // already chosen: nothing new for the form
+    key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne"}));
+    EXPECT_EQ(focusName(), "optBeta");  // a command button's click leaves the focus
+    key(Qt::Key_B);                     // without Alt, on a control that takes no typing
+    key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne", "click cmdTool"}));
+    ASSERT_NE(session_->widget("frmTool"), nullptr);
+    EXPECT_TRUE(session_->widget("frmTool")->isVisible());
+}
 
+TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
+    control("cmdOne")->setFocus();
     key(Qt::Key_Escape);
     key(Qt::Key_Return);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     key(Qt::Key_Space);
     EXPECT_EQ(log_.events, (Events{"click cmdOne", "click cmdOne", "click cmdOne"}));
-    // Enter in a text box presses no button.
+    // Enter in a text box presses no button, and the box keeps its text.
     window().setEnabled(controlId(spec(), "txtGuess"), true);
+    window().setText(controlId(spec(), "txtGuess"), "12");
     control("txtGuess")->setFocus();
     log_.events.clear();
     key(Qt::Key_Return);
     key(Qt::Key_Escape);
-    QTest::qWait(200);
     EXPECT_TRUE(log_.events.empty());
+    EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), "12");
 }
 
 TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
@@ -394,7 +408,7 @@ TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
     EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdOk"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 2000));
+    EXPECT_FALSE(tool->isVisible());
     session_->setFormVisible("frmTool", true);
     session_->setFormVisible("frmTool", true);  // no second window
     EXPECT_EQ(session_->widget("frmTool"), tool);

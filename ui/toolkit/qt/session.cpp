@@ -21,7 +21,8 @@ Session::Session(ProjectDescription project) : registry_(std::move(project), *th
 
 Session::~Session() = default;
 
-std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEvents& events) {
+std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEvents& events,
+                                             const Window* /*owner*/) {
     return std::make_unique<FormWindow>(layout, fonts_, events);
 }
 

@@ -357,21 +357,33 @@ TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
-    EXPECT_TRUE(action("mnuGive")->isChecked());
-    EXPECT_FALSE(action("mnuFigure")->isChecked());
+    // A mark beside the checked item alone: the others are plain commands, as Exit and About
+    // always are.
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"mnuGive", "mnuFigure", "mnuExit", "mnuAbout"}) {
+            EXPECT_EQ(action(name)->isCheckable(), action(name)->isChecked()) << name;
+            if (action(name)->isChecked()) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuGive"}));
 
     // Alt+M opens "&Mode", F chooses "&Figure Answer"; the check marks wait for the handler.
     key(Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
     ASSERT_TRUE(waitForEvents({"menu mnuFigure"}));
-    EXPECT_FALSE(action("mnuFigure")->isChecked());
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuGive"}));
     window().setChecked(menuId(spec(), "mnuFigure"), true);
     window().setChecked(menuId(spec(), "mnuGive"), false);
-    EXPECT_TRUE(action("mnuFigure")->isChecked());
-    EXPECT_FALSE(action("mnuGive")->isChecked());
-    action("mnuFigure")->trigger();  // choosing a checked item leaves it checked
-    EXPECT_TRUE(action("mnuFigure")->isChecked());
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
+    // Choosing an item leaves the marks to the handler, which here sets none.
+    action("mnuFigure")->trigger();
+    action("mnuAbout")->trigger();
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
 }
 
 TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {

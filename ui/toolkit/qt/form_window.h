@@ -15,7 +15,7 @@
 //   stacking ........................ yes, the core's order among siblings
 //   label clicks, the close box ..... yes
 //   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes; a mark beside a checked item, nothing beside others
+//   menus with check marks .......... yes; only a checked item is checkable and shows the mark
 //   access keys, Tab, arrow grid .... yes, the core's; a menu title's access key opens its menu
 //                                     through the menu bar's own shortcut
 //   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar

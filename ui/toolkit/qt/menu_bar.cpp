@@ -13,10 +13,9 @@
 namespace sumora::toolkit::qt {
 namespace {
 
-// The desktop's style (Fusion) draws a check box beside every checkable item: empty beside a plain
-// command or an unchecked item, a box around the mark beside a checked one. This one draws the
-// mark alone beside a checked item and nothing beside the others, at any scale: a short stroke
-// down to the bottom left, a long one up to the top right, as wide as the menu text's stems.
+// The desktop's style (Fusion) draws a box around a checked item's mark; this one draws the mark
+// alone, at any scale: a short stroke down to the bottom left, a long one up to the top right, as
+// wide as the menu text's stems.
 class MenuStyle final : public QProxyStyle {
   public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -84,7 +83,7 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
 }
 
 void MenuBar::showChecked(MenuId item, bool checked) {
-    actions_.at(item)->setCheckable(true);
+    actions_.at(item)->setCheckable(checked);
     actions_[item]->setChecked(checked);
 }
 

@@ -22,7 +22,7 @@ class MenuBar {
     MenuBar(QMainWindow& window, const WindowSpec& spec, const std::function<void(MenuId)>& chosen);
 
     [[nodiscard]] QAction* action(MenuId entry) const { return actions_.at(entry); }
-    // Every item is checkable, so that any item can carry a mark.
+    // Only a checked item is checkable, so nothing shows beside the others.
     void showChecked(MenuId item, bool checked);
     void open(MenuId title);
 

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -68,9 +70,11 @@ Qt::FocusReason toQtReason(FocusReason reason) {
 
 }  // namespace
 
-FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events)
+FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events,
+                       const FormWindow* owner)
     : BuiltWindow(std::move(layout), events),
       fonts_(fonts),
+      owner_(owner),
       plainStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       top_(std::make_unique<TopLevel>(*this)),
       standard_(standardPalette()) {
@@ -251,13 +255,28 @@ void FormWindow::setVisible(bool visible) {
         if (top_->focusWidget() == nullptr) {
             focusFirst();
         }
-        if (spec().frame == WindowFrame::TitleOnlyTool) {
+        if (owner_ != nullptr || spec().frame == WindowFrame::TitleOnlyTool) {
             keepOffTaskBar(*top_);
         }
-        top_->show();
+        showInFrontOfOwner();
     }
     top_->raise();
     top_->activateWindow();
+}
+
+// An owned window stays in front of its owner, as far as the platform lets it.
+void FormWindow::showInFrontOfOwner() {
+    QWidget* owner = owner_ != nullptr ? owner_->widget() : nullptr;
+    if (owner != nullptr && QGuiApplication::platformName().startsWith(u"wayland")) {
+        // A Wayland compositor hears of the owner through the transient parent alone.
+        static_cast<void>(top_->winId());
+        static_cast<void>(owner->winId());
+        top_->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    top_->show();
+    if (owner != nullptr) {
+        keepInFrontOf(*top_, *owner);
+    }
 }
 
 NativeHandle FormWindow::nativeHandle() const {

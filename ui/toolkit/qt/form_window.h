@@ -20,7 +20,8 @@
 //                                     through the menu bar's own shortcut
 //   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar
 //                                     on X11
-//   owner ........................... no
+//   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the
+//                                     transient parent; elsewhere (offscreen) nothing
 
 #include <QPalette>
 #include <memory>
@@ -42,9 +43,9 @@ class TopLevel;
 
 class FormWindow final : public BuiltWindow {
   public:
-    // Reports to `events`; `fonts` must outlive the window too. Throws std::invalid_argument for
-    // a layout that fails the core's checks.
-    FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events);
+    // Reports to `events`; `fonts` and `owner` (none for the start-up window) must outlive the
+    // window too. Throws std::invalid_argument for a layout that fails the core's checks.
+    FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events, const FormWindow* owner);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     FormWindow(FormWindow&&) = delete;
@@ -81,9 +82,11 @@ class FormWindow final : public BuiltWindow {
     void buildClientArea();
     QWidget* build(ControlId id, const Look& look);
     void place();
+    void showInFrontOfOwner();
     [[nodiscard]] std::optional<ControlId> idOf(const QObject* widget) const;
 
     FontCache& fonts_;
+    const FormWindow* owner_;
     // Declared before top_, so that they outlive the frames and menus that use them.
     const std::unique_ptr<QStyle> plainStyle_;
     std::unique_ptr<MenuBar> menus_;

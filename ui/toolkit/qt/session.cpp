@@ -22,8 +22,10 @@ Session::Session(ProjectDescription project) : registry_(std::move(project), *th
 Session::~Session() = default;
 
 std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEvents& events,
-                                             const Window* /*owner*/) {
-    return std::make_unique<FormWindow>(layout, fonts_, events);
+                                             const Window* owner) {
+    // Every window of the session is one of ours.
+    return std::make_unique<FormWindow>(layout, fonts_, events,
+                                        dynamic_cast<const FormWindow*>(owner));
 }
 
 void Session::quit() {

@@ -69,8 +69,7 @@ class QtBackend : public ::testing::Test {
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top_;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
-    // An access key's click may land a moment after the key (Qt presses a button for its
-    // shortcut as a short animation); wait for it.
+    // A menu's choice arrives once the menu has closed.
     [[nodiscard]] bool waitForEvents(const Events& expected) const {
         return QTest::qWaitFor([&] { return log_.events == expected; }, 2000);
     }
@@ -286,28 +285,43 @@ TEST_F(QtBackend, TabWalksThePlacesPassingOverWhatCannotTakeTheFocus) {
     EXPECT_TRUE(log_.events.empty());  // moving the focus chooses no option
 }
 
-TEST_F(QtBackend, AccessKeysEnterSpaceAndEscape) {
-    key(Qt::Key_T, Qt::AltModifier);
-    ASSERT_TRUE(waitForEvents({"click cmdTool"}));
-    session_->setFormVisible("frmTool", false);
-    top_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top_));
+// An access key presses its control as a click does, and the form hears of it before the key
+// press returns: a command button is clicked, an option button is chosen and takes the focus.
+TEST_F(QtBackend, AccessKeysPressAsAClickDoes) {
+    window().setCaption(controlId(spec(), "optBeta"), "&Beta");
     control("cmdOne")->setFocus();
-    log_.events.clear();
+    key(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta"}));
+    EXPECT_TRUE(window().value(controlId(spec(), "optBeta")));
+    EXPECT_EQ(focusName(), "optBeta");
+    key(Qt::Key_B, Qt::AltModifier);  // already chosen: nothing new for the form
+    key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne"}));
+    EXPECT_EQ(focusName(), "optBeta");  // a command button's click leaves the focus
+    key(Qt::Key_B);                     // without Alt, on a control that takes no typing
+    key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne", "click cmdTool"}));
+    ASSERT_NE(session_->widget("frmTool"), nullptr);
+    EXPECT_TRUE(session_->widget("frmTool")->isVisible());
+}
 
+TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
+    control("cmdOne")->setFocus();
     key(Qt::Key_Escape);
     key(Qt::Key_Return);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     key(Qt::Key_Space);
     EXPECT_EQ(log_.events, (Events{"click cmdOne", "click cmdOne", "click cmdOne"}));
-    // Enter in a text box presses no button.
+    // Enter in a text box presses no button, and the box keeps its text.
     window().setEnabled(controlId(spec(), "txtGuess"), true);
+    window().setText(controlId(spec(), "txtGuess"), "12");
     control("txtGuess")->setFocus();
     log_.events.clear();
     key(Qt::Key_Return);
     key(Qt::Key_Escape);
     ASSERT_TRUE(sumora::tests::waitForButtonsUp());
     EXPECT_TRUE(log_.events.empty());
+    EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), "12");
 }
 
 TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
@@ -345,21 +359,33 @@ TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
-    EXPECT_TRUE(action("mnuGive")->isChecked());
-    EXPECT_FALSE(action("mnuFigure")->isChecked());
+    // A mark beside the checked item alone: the others are plain commands, as Exit and About
+    // always are.
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"mnuGive", "mnuFigure", "mnuExit", "mnuAbout"}) {
+            EXPECT_EQ(action(name)->isCheckable(), action(name)->isChecked()) << name;
+            if (action(name)->isChecked()) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuGive"}));
 
     // Alt+M opens "&Mode", F chooses "&Figure Answer"; the check marks wait for the handler.
     key(Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
     ASSERT_TRUE(waitForEvents({"menu mnuFigure"}));
-    EXPECT_FALSE(action("mnuFigure")->isChecked());
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuGive"}));
     window().setChecked(menuId(spec(), "mnuFigure"), true);
     window().setChecked(menuId(spec(), "mnuGive"), false);
-    EXPECT_TRUE(action("mnuFigure")->isChecked());
-    EXPECT_FALSE(action("mnuGive")->isChecked());
-    action("mnuFigure")->trigger();  // choosing a checked item leaves it checked
-    EXPECT_TRUE(action("mnuFigure")->isChecked());
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
+    // Choosing an item leaves the marks to the handler, which here sets none.
+    action("mnuFigure")->trigger();
+    action("mnuAbout")->trigger();
+    EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
 }
 
 TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
@@ -396,7 +422,7 @@ TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
     EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdOk"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 2000));
+    EXPECT_FALSE(tool->isVisible());
     session_->setFormVisible("frmTool", true);
     session_->setFormVisible("frmTool", true);  // no second window
     EXPECT_EQ(session_->widget("frmTool"), tool);

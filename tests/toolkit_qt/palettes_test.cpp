@@ -1,69 +1,45 @@
-// The contrast rule that keeps a disabled text box readable, against the figures that the web's
-// accessibility guidelines publish, and the standard palette that text boxes take.
+// What the Qt backend does with colours itself: the layouts' 0x00BBGGRR values as Qt's colours,
+// and the standard palette that command buttons and text boxes take, with the core's contrast
+// rule applied to the style's disabled text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <array>
-#include <cmath>
 
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/qt/palettes.h"
 
 namespace sumora::toolkit::qt {
 namespace {
 
-TEST(Contrast, LinearLightFollowsTheSrgbCurve) {
-    for (int channel = 0; channel <= 255; ++channel) {
-        const double c = channel / 255.0;
-        const double expected = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        EXPECT_NEAR(linearLight(channel), expected, 1e-7 + 1e-6 * expected) << channel;
-    }
-}
-
-TEST(Contrast, MatchesTheGuidelinesFigures) {
-    struct Pair {
-        QColor a;
-        QColor b;
-        double ratio = 0.0;
+TEST(Colours, LayoutValuesAreBlueGreenRed) {
+    struct Case {
+        Colour layout = 0;
+        QColor qt;
     };
-    for (const Pair& pair : std::array<Pair, 5>{{
-             {Qt::black, Qt::white, 21.0},
-             {Qt::white, Qt::black, 21.0},  // either order
-             {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
-             {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
-             {QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80), 1.0},
+    for (const Case& c : std::array<Case, 4>{{
+             {0x00404080, QColor(128, 64, 64)},
+             {0x0000C0C0, QColor(192, 192, 0)},
+             {0x00FF0000, QColor(0, 0, 255)},
+             {0x00FFFFFF, QColor(255, 255, 255)},
          }}) {
-        EXPECT_NEAR(contrastRatio(pair.a, pair.b), pair.ratio, 0.005)
-            << pair.a.name().toStdString() << " on " << pair.b.name().toStdString();
+        EXPECT_EQ(toQColor(c.layout), c.qt) << std::hex << c.layout;
+        EXPECT_EQ(toColour(c.qt), c.layout) << c.qt.name().toStdString();
     }
-}
-
-TEST(Contrast, ReadableColourMovesOnlyAsFarAsNeeded) {
-    const QColor field(0xEF, 0xEF, 0xEF);
-    // Already readable: kept as it is.
-    EXPECT_EQ(readableOn(field, QColor(0x40, 0x40, 0x40), Qt::black, 4.5),
-              QColor(0x40, 0x40, 0x40));
-    // A light grey is darkened to the lightest grey that reaches 4.5:1.
-    const QColor grey = readableOn(field, QColor(0xBE, 0xBE, 0xBE), Qt::black, 4.5);
-    EXPECT_GE(contrastRatio(grey, field), 4.5);
-    EXPECT_LT(contrastRatio(grey.lighter(102), field), 4.5);
-    EXPECT_EQ(grey.red(), grey.green());
-    EXPECT_EQ(grey.green(), grey.blue());
-    // On a dark field the way leads towards the light text colour.
-    const QColor dark(0x30, 0x30, 0x30);
-    const QColor light = readableOn(dark, QColor(0x60, 0x60, 0x60), Qt::white, 4.5);
-    EXPECT_GE(contrastRatio(light, dark), 4.5);
-    EXPECT_GT(light.red(), 0x60);
-    // Nothing on the way is enough: the strongest colour.
-    EXPECT_EQ(readableOn(Qt::gray, QColor(0x90, 0x90, 0x90), QColor(0x70, 0x70, 0x70), 4.5),
-              QColor(0x70, 0x70, 0x70));
+    EXPECT_EQ(toColour(QColor::fromHsv(0, 255, 255)), 0x000000FFU);  // any spec, read as RGB
 }
 
 TEST(StandardPalette, DisabledTextIsReadableAndTheRestIsTheApplications) {
     const QPalette palette = standardPalette();
     const QPalette application = QApplication::palette();
-    const QColor field = palette.color(QPalette::Disabled, QPalette::Base);
-    EXPECT_GE(contrastRatio(palette.color(QPalette::Disabled, QPalette::Text), field), 4.5);
-    EXPECT_LT(contrastRatio(application.color(QPalette::Disabled, QPalette::Text), field), 4.5)
+    const Colour field = toColour(palette.color(QPalette::Disabled, QPalette::Base));
+    const auto contrastOnField = [field](const QColor& text) {
+        return contrastRatio(toColour(text), field);
+    };
+    EXPECT_GE(contrastOnField(palette.color(QPalette::Disabled, QPalette::Text)),
+              kReadableContrast);
+    EXPECT_LT(contrastOnField(application.color(QPalette::Disabled, QPalette::Text)),
+              kReadableContrast)
         << "the style's own disabled text is hard to read";
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Base, QPalette::Button, QPalette::ButtonText,

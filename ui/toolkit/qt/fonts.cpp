@@ -2,14 +2,40 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <string_view>
+
+#include "ui/toolkit/font_choice.h"
 
 namespace sumora::toolkit::qt {
+namespace {
+
+Font defaultLayoutFont() {
+    return {.face = "DejaVu Sans", .points = 7.0};
+}
+
+QFont toQFont(const FontChoice& choice) {
+    const Font& spec = choice.font;
+    QFont font(QString::fromStdString(spec.face));
+    font.setPointSizeF(spec.points);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeout);
+    // A face of its own in its own width, not narrowed like the default that it would inherit.
+    font.setStretch(choice.defaultWidth ? QFont::SemiCondensed : QFont::Unstretched);
+    return font;
+}
+
+// hasFamily reads only the list of families that Qt reads for its first text anyway.
+bool systemHas(std::string_view face) {
+    return QFontDatabase::hasFamily(
+        QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+}
+
+}  // namespace
 
 QFont defaultFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(7.0);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
+    return toQFont({.font = defaultLayoutFont(), .defaultWidth = true});
 }
 
 const QFont& FontCache::font(const Font& spec) {
@@ -18,20 +44,8 @@ const QFont& FontCache::font(const Font& spec) {
     if (found != fonts_.end()) {
         return found->second;
     }
-    const QString face = QString::fromStdString(spec.face);
-    // hasFamily reads only the list of families that Qt reads for its first text anyway.
-    QFont font = defaultFont();
-    if (QFontDatabase::hasFamily(face)) {
-        font = QFont(face);
-        // In its own width, not narrowed like the default font that it would inherit.
-        font.setStretch(QFont::Unstretched);
-    }
-    font.setPointSizeF(spec.points);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeout);
-    return fonts_.emplace_back(spec, font).second;
+    return fonts_.emplace_back(spec, toQFont(chooseFont(spec, defaultLayoutFont(), systemHas)))
+        .second;
 }
 
 }  // namespace sumora::toolkit::qt

@@ -1,7 +1,7 @@
 #pragma once
 
-// Fonts of the layouts as QFonts: one QFont per distinct font, whatever the number of controls
-// that use it.
+// Fonts of the layouts as QFonts, chosen by the toolkit's font rule: one QFont per distinct font,
+// whatever the number of controls that use it.
 
 #include <QFont>
 #include <utility>
@@ -17,14 +17,13 @@ namespace sumora::toolkit::qt {
 // "A Division of Tarnwell Services" in 129, "Enter your guess:" in two lines of 49 pixels).
 // fontconfig picks the condensed face where fonts-dejavu-extra is installed; with the core
 // fonts alone Qt narrows the regular face to the same width.
-QFont defaultFont();
+[[nodiscard]] QFont defaultFont();
 
 class FontCache {
   public:
-    // A face that the system lacks ("MS Sans Serif" on Linux) is drawn in the default font's
-    // face and width, at the layout's size, weight and style; a face that it has, in its own
-    // width. fontconfig's substitute would be the desktop's preferred sans-serif face, whichever
-    // that is; DejaVu Sans in its regular width makes "Result:" 45 pixels wide in its 41-pixel
+    // The layout's font as toolkit::chooseFont decides it. A face the system lacks ("MS Sans
+    // Serif" on Linux) would otherwise be fontconfig's substitute, the desktop's preferred
+    // sans-serif face in its regular width, which makes "Result:" 45 pixels wide in its 41-pixel
     // label.
     const QFont& font(const Font& spec);
 

@@ -1,29 +1,22 @@
 #include "ui/toolkit/qt/form_window.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
-#include "ui/toolkit/qt/menu_style.h"
+#include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/qt/key_translation.h"
+#include "ui/toolkit/qt/menu_bar.h"
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
@@ -32,23 +25,26 @@
 
 namespace sumora::toolkit::qt {
 
-// The window itself: hands Tab and Backtab to the layout's tab order and the title bar's close
-// to the session.
+// The window as Qt knows it. It watches its own keys and its controls' for the core, and hands
+// Qt's own focus steps and the title bar's close to the core and the form.
 class TopLevel final : public QMainWindow {
   public:
-    std::function<bool(bool)> onFocusStep;
-    std::function<void()> onClose;
+    explicit TopLevel(FormWindow& window) : window_(window) { installEventFilter(this); }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return window_.keyEvent(watched, *event);
+    }
     bool focusNextPrevChild(bool next) override {
-        return onFocusStep ? onFocusStep(next) : QMainWindow::focusNextPrevChild(next);
+        return window_.handleKey({.key = Key::Tab, .shift = !next});
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
-        if (onClose) {
-            onClose();
-        }
+        window_.reportClose();
     }
+
+  private:
+    FormWindow& window_;
 };
 
 namespace {
@@ -57,386 +53,156 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor toQColor(Colour colour) {
-    return {red(colour), green(colour), blue(colour)};
-}
-
-// A label whose mouse click (press and release over it) is an event of the form.
-class ClickLabel final : public QLabel {
-  public:
-    std::function<void()> onClick;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                             rect().contains(event->position().toPoint());
-        pressed_ = false;
-        event->accept();
-        if (clicked && onClick) {
-            onClick();
-        }
-    }
-
-  private:
-    bool pressed_ = false;
-};
-
-Qt::Alignment toQtAlignment(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Right:
-            return Qt::AlignRight | Qt::AlignTop;
-        case Alignment::Center:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case Alignment::Left:
+Qt::FocusReason toQtReason(FocusReason reason) {
+    switch (reason) {
+        case FocusReason::Tab:
+            return Qt::TabFocusReason;
+        case FocusReason::Backtab:
+            return Qt::BacktabFocusReason;
+        case FocusReason::AccessKey:
+            return Qt::ShortcutFocusReason;
+        case FocusReason::Arrow:
+        case FocusReason::First:
             break;
     }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
-int screenDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
-
-std::optional<Arrow> toArrow(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-            return Arrow::Up;
-        case Qt::Key_Down:
-            return Arrow::Down;
-        case Qt::Key_Left:
-            return Arrow::Left;
-        case Qt::Key_Right:
-            return Arrow::Right;
-        default:
-            return std::nullopt;
-    }
-}
-
-// The key as an access key candidate: Alt held and a character typed. Letters and digits come
-// from the key code, which does not depend on what text the platform attached with Alt down.
-std::optional<KeyPress> toKeyPress(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if (!modifiers.testFlag(Qt::AltModifier)) {
-        return std::nullopt;
-    }
-    char32_t character = 0;
-    const int code = key.key();
-    if (code >= Qt::Key_A && code <= Qt::Key_Z) {
-        character = U'a' + static_cast<char32_t>(code - Qt::Key_A);
-    } else if (code >= Qt::Key_0 && code <= Qt::Key_9) {
-        character = U'0' + static_cast<char32_t>(code - Qt::Key_0);
-    } else if (const QString text = key.text(); text.size() == 1 && text[0].isPrint()) {
-        character = text[0].unicode();
-    } else {
-        return std::nullopt;
-    }
-    return KeyPress{
-        .character = character, .alt = true, .control = modifiers.testFlag(Qt::ControlModifier)};
+    return Qt::OtherFocusReason;
 }
 
 }  // namespace
 
-// Enter presses the focused command button (Qt leaves that to default buttons only), the arrow
-// keys move within the window's arrow grid, and Alt+character goes to the window's access keys
-// instead of Qt's shortcuts, all but a menu title's, which the menu bar opens itself.
-class KeyFilter final : public QObject {
-  public:
-    explicit KeyFilter(FormWindow& window, QObject* parent) : QObject(parent), window_(window) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
-        if (event->type() != QEvent::KeyPress && !shortcutOverride) {
-            return false;
-        }
-        auto* key = dynamic_cast<QKeyEvent*>(event);
-        if (key == nullptr) {
-            return false;
-        }
-        if (const std::optional<KeyPress> access = toKeyPress(*key)) {
-            if (shortcutOverride) {
-                // Accepted, the key is not a shortcut and comes back as a key press.
-                const bool ours = window_.takesAccessKey(*access);
-                key->setAccepted(ours);
-                return ours;
-            }
-            window_.accessKey(*access);
-            return true;
-        }
-        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (shortcutOverride || modifiers != Qt::NoModifier) {
-            return false;
-        }
-        switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (auto* button = qobject_cast<QPushButton*>(watched)) {
-                    button->click();
-                    return true;
-                }
-                return false;
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-                return window_.arrowKey(key->key());
-            default:
-                return false;
-        }
-    }
-
-  private:
-    FormWindow& window_;
-};
-
-FormWindow::FormWindow(WindowSpec spec, FontCache& fonts, WindowEvents& events)
-    : spec_(std::move(spec)),
-      keyboard_(spec_),
+FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events,
+                       const FormWindow* owner)
+    : BuiltWindow(std::move(layout), events),
       fonts_(fonts),
-      events_(events),
-      top_(std::make_unique<TopLevel>()) {
-    top_->setObjectName(fromUtf8(spec_.name));
-    top_->setWindowTitle(fromUtf8(spec_.title));
+      owner_(owner),
+      plainStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
+      top_(std::make_unique<TopLevel>(*this)),
+      standard_(standardPalette()) {
+    top_->setObjectName(fromUtf8(spec().name));
+    top_->setWindowTitle(fromUtf8(spec().title));
     top_->setFont(defaultFont());
-    if (spec_.frame == WindowFrame::TitleOnlyTool) {
+    if (spec().frame == WindowFrame::TitleOnlyTool) {
         top_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
-    if (spec_.icon != nullptr) {
-        top_->setWindowIcon(toIcon(*spec_.icon));
+    if (spec().icon != nullptr) {
+        top_->setWindowIcon(toIcon(*spec().icon));
     }
-    top_->onFocusStep = [this](bool next) { return focusStep(next); };
-    top_->onClose = [this] { events_.closeRequested(); };
-
-    client_ = new QWidget;
-    client_->setObjectName(fromUtf8(spec_.name) + QStringLiteral("_client"));
-    QPalette background = client_->palette();
-    background.setColor(QPalette::Window, toQColor(spec_.background));
-    client_->setPalette(background);
-    client_->setAutoFillBackground(true);
-    top_->setCentralWidget(client_);
-
-    standard_ = standardPalette();
-    keys_ = new KeyFilter(*this, top_.get());
-    top_->installEventFilter(keys_);
-    buildMenu();
-
-    controls_.assign(spec_.controls.size(), nullptr);
-    std::vector<char> building(spec_.controls.size(), 0);
-    for (ControlId id = 0; id < spec_.controls.size(); ++id) {
-        build(id, building);
-    }
-    applyStacking();
-
-    const int dpi = screenDpi();
-    const int width = twipsToPixels(spec_.clientWidth, dpi);
-    const int height = twipsToPixels(spec_.clientHeight, dpi);
-    const int menuHeight = spec_.menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
-    top_->resize(width, height + menuHeight);
-    top_->move(twipsToPixels(spec_.left, dpi), twipsToPixels(spec_.top, dpi));
+    menus_ = std::make_unique<MenuBar>(*top_, spec(), [this](MenuId item) {
+        // The check mark follows setChecked alone: a choice restores it before the form hears.
+        menus_->showChecked(item, checked(item));
+        reportMenu(item);
+    });
+    buildClientArea();
+    place();
     focusFirst();
 }
 
 FormWindow::~FormWindow() = default;
 
-QWidget* FormWindow::widget() const {
-    return top_.get();
-}
-
-void FormWindow::buildMenu() {
-    actions_.assign(spec_.menu.size(), nullptr);
-    checked_.assign(spec_.menu.size(), false);
-    if (spec_.menu.empty()) {
-        return;
+void FormWindow::buildClientArea() {
+    client_ = new QWidget;
+    client_->setObjectName(fromUtf8(spec().name) + QStringLiteral("_client"));
+    QPalette background = client_->palette();
+    background.setColor(QPalette::Window, toQColor(spec().background));
+    client_->setPalette(background);
+    client_->setAutoFillBackground(true);
+    top_->setCentralWidget(client_);
+    auto* options = new QButtonGroup(top_.get());  // exclusive
+    const Look look{.standard = standard_,
+                    .fonts = fonts_,
+                    .options = *options,
+                    .plainStyle = *plainStyle_,
+                    .dpi = screenDpi()};
+    controls_.assign(spec().controls.size(), nullptr);
+    for (ControlId id = 0; id < controls_.size(); ++id) {
+        build(id, look);
     }
-    // The menu bar stays in the window on every desktop: one that shows a global menu bar would
-    // take it out and change the client area in which the controls are placed.
-    top_->menuBar()->setNativeMenuBar(false);
-    menuStyle_ = std::make_unique<MenuStyle>();
-    QMenu* current = nullptr;
-    for (MenuId id = 0; id < spec_.menu.size(); ++id) {
-        const MenuEntry& entry = spec_.menu[id];
-        const QString name = fromUtf8(entry.name);
-        switch (entry.kind) {
-            case MenuEntryKind::Title:
-                current = top_->menuBar()->addMenu(fromUtf8(entry.caption));
-                current->setObjectName(name);
-                current->setStyle(menuStyle_.get());
-                actions_[id] = current->menuAction();
-                actions_[id]->setObjectName(name);
-                break;
-            case MenuEntryKind::Separator:
-                if (current == nullptr) {
-                    throw std::invalid_argument("menu separator before any title: " + entry.name);
-                }
-                actions_[id] = current->addSeparator();
-                actions_[id]->setObjectName(name);
-                break;
-            case MenuEntryKind::Item: {
-                if (current == nullptr) {
-                    throw std::invalid_argument("menu item before any title: " + entry.name);
-                }
-                QAction* action = current->addAction(fromUtf8(entry.caption));
-                action->setObjectName(name);
-                action->setCheckable(true);
-                action->setChecked(entry.checked);
-                checked_[id] = entry.checked;
-                // The check mark follows setChecked alone: a choice restores it before the
-                // form hears of the click.
-                QObject::connect(action, &QAction::triggered, action, [this, id, action] {
-                    action->setChecked(checked_[id]);
-                    events_.menuChosen(id);
-                });
-                actions_[id] = action;
-                break;
-            }
-        }
-    }
-}
-
-QWidget* FormWindow::build(ControlId id, std::vector<char>& building) {
-    if (controls_[id] != nullptr) {
-        return controls_[id];
-    }
-    const ControlSpec& spec = spec_.controls[id];
-    if (building[id] != 0) {
-        throw std::invalid_argument("control is its own ancestor: " + spec.name);
-    }
-    building[id] = 1;
-    QWidget* parent =
-        spec.parent.empty() ? client_ : build(controlId(spec_, spec.parent), building);
-
-    const QString caption = fromUtf8(spec.caption);
-    QWidget* widget = nullptr;
-    bool ownColours = false;
-    switch (spec.kind) {
-        case ControlKind::Label: {
-            auto* label = new ClickLabel;
-            label->setParent(parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setText(caption);
-            label->setAlignment(toQtAlignment(spec.alignment));
-            label->setWordWrap(spec.wordWrap);
-            label->onClick = [this, id] { events_.clicked(id); };
-            widget = label;
-            ownColours = true;
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setText(caption);
-            edit->setAlignment(toQtAlignment(spec.alignment) & Qt::AlignHorizontal_Mask);
-            widget = edit;
-            break;
-        }
-        case ControlKind::CommandButton: {
-            auto* button = new QPushButton(caption, parent);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            QObject::connect(button, &QPushButton::clicked, button,
-                             [this, id] { events_.clicked(id); });
-            widget = button;
-            break;
-        }
-        case ControlKind::OptionButton: {
-            auto* option = new QRadioButton(caption, parent);
-            if (options_ == nullptr) {
-                options_ = new QButtonGroup(top_.get());
-                options_->setExclusive(true);
-            }
-            options_->addButton(option, static_cast<int>(id));
-            option->setChecked(spec.chosen);
-            QObject::connect(option, &QRadioButton::toggled, option, [this, id](bool chosen) {
-                if (chosen) {
-                    events_.clicked(id);
-                }
-            });
-            widget = option;
-            ownColours = true;
-            break;
-        }
-        case ControlKind::Frame: {
-            auto* frame = new QGroupBox(caption, parent);
-            // The standard style fills a group box with a shade of its own; a frame shows the
-            // window's colour inside its border, as the plain style draws it.
-            if (!frameStyle_) {
-                frameStyle_.reset(QStyleFactory::create(QStringLiteral("Windows")));
-            }
-            frame->setStyle(frameStyle_.get());
-            widget = frame;
-            ownColours = true;
-            break;
-        }
-    }
-    widget->setObjectName(fromUtf8(spec.name));
-    widget->installEventFilter(keys_);
-
-    if (ownColours || spec.background || spec.foreground) {
-        QPalette palette = widget->palette();
-        if (spec.background) {
-            palette.setColor(widget->backgroundRole(), toQColor(*spec.background));
-            widget->setAutoFillBackground(true);
-        }
-        if (spec.foreground) {
-            palette.setColor(widget->foregroundRole(), toQColor(*spec.foreground));
-        }
-        widget->setPalette(palette);
-    } else {
-        widget->setPalette(standard_);
-    }
-    if (spec.font) {
-        widget->setFont(fonts_.font(*spec.font));
-    }
-    if (spec.pointer != nullptr) {
-        widget->setCursor(toCursor(*spec.pointer));
-    }
-
-    const int dpi = screenDpi();
-    const PixelRect r =
-        twipsToPixels(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, dpi);
-    widget->setGeometry(r.x, r.y, r.width, r.height);
-    widget->setEnabled(spec.enabled);
-    if (!spec.visible) {
-        widget->hide();
-    }
-    controls_[id] = widget;
-    updateAccessibleName(id);
-    return widget;
-}
-
-void FormWindow::updateAccessibleName(ControlId id) {
-    const ControlSpec& spec = spec_.controls[id];
-    QWidget* widget = controls_[id];
-    if (!spec.accessibleName.empty()) {
-        widget->setAccessibleName(fromUtf8(spec.accessibleName));
-        return;
-    }
-    QString caption;
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        caption = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        caption = fromUtf8(withoutAccessMarks(button->text().toStdString()));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        caption = fromUtf8(withoutAccessMarks(frame->title().toStdString()));
-    } else {
-        return;  // a text box's name is not its contents
-    }
-    widget->setAccessibleName(caption);
-}
-
-void FormWindow::applyStacking() {
     // Raised from the back to the front, each control among its siblings.
-    for (const ControlId id : stackingOrder(spec_)) {
+    for (const ControlId id : stackingOrder(spec())) {
         controls_[id]->raise();
     }
 }
 
-std::optional<ControlId> FormWindow::idOf(const QWidget* widget) const {
+QWidget* FormWindow::build(ControlId id, const Look& look) {
+    if (controls_[id] == nullptr) {
+        const std::optional<ControlId> parent = parentOf(spec(), id);
+        const bool option = controlSpec(id).kind == ControlKind::OptionButton;
+        QWidget* widget =
+            makeControl(controlSpec(id), parent ? build(*parent, look) : client_, look,
+                        [this, id, option] { option ? reportChosen(id) : reportClick(id); });
+        widget->installEventFilter(top_.get());
+        widget->setAccessibleName(fromUtf8(accessibleName(id)));
+        controls_[id] = widget;
+    }
+    return controls_[id];
+}
+
+void FormWindow::place() {
+    const int dpi = screenDpi();
+    const int menuHeight = spec().menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
+    top_->resize(twipsToPixels(spec().clientWidth, dpi),
+                 twipsToPixels(spec().clientHeight, dpi) + menuHeight);
+    top_->move(twipsToPixels(spec().left, dpi), twipsToPixels(spec().top, dpi));
+}
+
+bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
+    const bool press = event.type() == QEvent::KeyPress;
+    if (!press && event.type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* key = dynamic_cast<QKeyEvent*>(&event);
+    if (key == nullptr) {
+        return false;
+    }
+    receiver_ = idOf(receiver);
+    const KeyStroke stroke = keyStroke(*key);
+    bool taken = false;
+    if (press) {
+        taken = handleKey(stroke);
+    } else {
+        // Asked whether the key is a shortcut: a menu title's access key is the menu bar's own;
+        // any other key the core acts on comes back as a key press.
+        const KeyDecision::Kind kind = decideKey(stroke).kind;
+        taken = kind != KeyDecision::Kind::LeaveToControl && kind != KeyDecision::Kind::OpenMenu;
+        key->setAccepted(taken);
+    }
+    receiver_.reset();
+    return taken;
+}
+
+QWidget* FormWindow::widget() const {
+    return top_.get();
+}
+
+QAction* FormWindow::action(MenuId item) const {
+    return menus_->action(item);
+}
+
+void FormWindow::showCaption(ControlId control, std::string_view caption) {
+    qt::showCaption(*controls_.at(control), fromUtf8(caption));
+    controls_[control]->setAccessibleName(fromUtf8(accessibleName(control)));
+}
+
+std::string FormWindow::typedText(ControlId textBox) const {
+    const auto* edit = qobject_cast<const QLineEdit*>(controls_.at(textBox));
+    return edit != nullptr ? edit->text().toStdString() : std::string();
+}
+
+void FormWindow::showText(ControlId textBox, std::string_view text) {
+    // QLineEdit tells assistive technology of the change itself (a text update event).
+    qt::showCaption(*controls_.at(textBox), fromUtf8(text));
+}
+
+void FormWindow::showChecked(MenuId item, bool checked) {
+    menus_->showChecked(item, checked);
+}
+
+bool FormWindow::available(ControlId control) const {
+    const QWidget* widget = controls_.at(control);
+    return widget->isEnabled() && widget->isVisibleTo(top_.get());
+}
+
+std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
     const auto found = std::find(controls_.begin(), controls_.end(), widget);
     if (found == controls_.end()) {
         return std::nullopt;
@@ -444,100 +210,31 @@ std::optional<ControlId> FormWindow::idOf(const QWidget* widget) const {
     return static_cast<ControlId>(found - controls_.begin());
 }
 
-bool FormWindow::available(ControlId control) const {
-    const QWidget* widget = controls_[control];
-    return widget->isEnabled() && widget->isVisibleTo(top_.get());
-}
-
 std::optional<ControlId> FormWindow::focused() const {
-    return idOf(top_->focusWidget());
+    return receiver_ ? receiver_ : idOf(top_->focusWidget());
 }
 
 void FormWindow::moveFocus(ControlId control, FocusReason reason) {
-    Qt::FocusReason why = Qt::OtherFocusReason;
-    switch (reason) {
-        case FocusReason::Tab:
-            why = Qt::TabFocusReason;
-            break;
-        case FocusReason::Backtab:
-            why = Qt::BacktabFocusReason;
-            break;
-        case FocusReason::AccessKey:
-            why = Qt::ShortcutFocusReason;
-            break;
-        case FocusReason::Arrow:
-        case FocusReason::First:
-            break;
-    }
-    controls_[control]->setFocus(why);
+    controls_.at(control)->setFocus(toQtReason(reason));
 }
 
 void FormWindow::press(ControlId control) {
-    // As Qt presses a button for its shortcut: an animated click, which also gives an option
-    // button the focus.
-    if (auto* button = qobject_cast<QAbstractButton*>(controls_[control])) {
-        button->animateClick();
+    auto* button = qobject_cast<QAbstractButton*>(controls_.at(control));
+    if (button == nullptr) {
+        return;
     }
+    if (controlSpec(control).kind == ControlKind::OptionButton) {
+        button->setFocus(Qt::ShortcutFocusReason);  // as a click on it gives it the focus
+    }
+    button->click();
 }
 
-void FormWindow::openMenu(MenuId title, char32_t /*key*/) {
-    top_->menuBar()->setActiveAction(actions_.at(title));
-}
-
-bool FormWindow::arrowKey(int key) {
-    const std::optional<Arrow> arrow = toArrow(key);
-    return arrow && keyboard_.arrow(*arrow, *this);
-}
-
-bool FormWindow::takesAccessKey(const KeyPress& key) const {
-    const std::optional<AccessAction> action = keyboard_.accessAction(key, *this);
-    return !action || action->kind != AccessAction::Kind::OpenMenu;
+void FormWindow::openMenu(MenuId title) {
+    menus_->open(title);
 }
 
 void FormWindow::setTitle(std::string_view title) {
     top_->setWindowTitle(fromUtf8(title));
-}
-
-void FormWindow::setCaption(ControlId control, std::string_view caption) {
-    QWidget* widget = controls_.at(control);
-    const QString text = fromUtf8(caption);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(text);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        frame->setTitle(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
-    }
-    keyboard_.setCaption(control, caption);
-    updateAccessibleName(control);
-}
-
-std::string FormWindow::text(ControlId control) const {
-    const QWidget* widget = controls_.at(control);
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        return edit->text().toStdString();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        return label->text().toStdString();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return button->text().toStdString();
-    }
-    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
-        return frame->title().toStdString();
-    }
-    return {};
-}
-
-void FormWindow::setText(ControlId control, std::string_view text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(controls_.at(control))) {
-        // QLineEdit tells assistive technology of the change itself (a text update event).
-        edit->setText(fromUtf8(text));
-        return;
-    }
-    setCaption(control, text);
 }
 
 void FormWindow::setEnabled(ControlId control, bool enabled) {
@@ -549,12 +246,6 @@ bool FormWindow::value(ControlId control) const {
     return option != nullptr && option->isChecked();
 }
 
-void FormWindow::setChecked(MenuId item, bool checked) {
-    QAction* action = actions_.at(item);
-    checked_.at(item) = checked;
-    action->setChecked(checked);
-}
-
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
         top_->hide();
@@ -564,13 +255,28 @@ void FormWindow::setVisible(bool visible) {
         if (top_->focusWidget() == nullptr) {
             focusFirst();
         }
-        if (spec_.frame == WindowFrame::TitleOnlyTool) {
+        if (owner_ != nullptr || spec().frame == WindowFrame::TitleOnlyTool) {
             keepOffTaskBar(*top_);
         }
-        top_->show();
+        showInFrontOfOwner();
     }
     top_->raise();
     top_->activateWindow();
+}
+
+// An owned window stays in front of its owner, as far as the platform lets it.
+void FormWindow::showInFrontOfOwner() {
+    QWidget* owner = owner_ != nullptr ? owner_->widget() : nullptr;
+    if (owner != nullptr && QGuiApplication::platformName().startsWith(u"wayland")) {
+        // A Wayland compositor hears of the owner through the transient parent alone.
+        static_cast<void>(top_->winId());
+        static_cast<void>(owner->winId());
+        top_->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    top_->show();
+    if (owner != nullptr) {
+        keepInFrontOf(*top_, *owner);
+    }
 }
 
 NativeHandle FormWindow::nativeHandle() const {

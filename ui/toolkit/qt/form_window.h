@@ -1,6 +1,27 @@
 #pragma once
 
-// One window built from its WindowSpec with Qt Widgets.
+// One window built from its WindowSpec with Qt Widgets. The toolkit core checks the layout,
+// decides every key and keeps the window's bookkeeping; this window translates to and from Qt.
+//
+// The contract's features on Qt:
+//   places and sizes in twips ....... yes, edges through the screen's logical DPI
+//   the window's place on screen .... yes where the platform lets a program place it (not Wayland)
+//   colours ......................... yes; disabled text boxes by the core's contrast rule
+//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
+//   text box alignment .............. yes
+//   word wrap ....................... yes, labels
+//   accessible names ................ yes, the core's
+//   pointer images, window icon ..... yes
+//   stacking ........................ yes, the core's order among siblings
+//   label clicks, the close box ..... yes
+//   frames holding controls ......... yes, at any depth
+//   menus with check marks .......... yes; only a checked item is checkable and shows the mark
+//   access keys, Tab, arrow grid .... yes, the core's; a menu title's access key opens its menu
+//                                     through the menu bar's own shortcut
+//   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar
+//                                     on X11
+//   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the
+//                                     transient parent; elsewhere (offscreen) nothing
 
 #include <QPalette>
 #include <memory>
@@ -8,25 +29,23 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/keyboard.h"
-#include "ui/toolkit/qt/fonts.h"
-#include "ui/toolkit/window.h"
+#include "ui/toolkit/built_window.h"
+#include "ui/toolkit/qt/controls.h"
 
 class QAction;
-class QButtonGroup;
+class QEvent;
 class QStyle;
-class QWidget;
 
 namespace sumora::toolkit::qt {
 
+class MenuBar;
 class TopLevel;
-class KeyFilter;
 
-class FormWindow final : public Window, private KeyboardTarget {
+class FormWindow final : public BuiltWindow {
   public:
-    // Reports to `events`, which must outlive the window. Throws std::invalid_argument for a
-    // layout that cannot be built.
-    FormWindow(WindowSpec spec, FontCache& fonts, WindowEvents& events);
+    // Reports to `events`; `fonts` and `owner` (none for the start-up window) must outlive the
+    // window too. Throws std::invalid_argument for a layout that fails the core's checks.
+    FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events, const FormWindow* owner);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     FormWindow(FormWindow&&) = delete;
@@ -34,59 +53,50 @@ class FormWindow final : public Window, private KeyboardTarget {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setCaption(ControlId control, std::string_view caption) override;
-    [[nodiscard]] std::string text(ControlId control) const override;
-    void setText(ControlId control, std::string_view text) override;
     void setEnabled(ControlId control, bool enabled) override;
     [[nodiscard]] bool value(ControlId control) const override;
-    void setChecked(MenuId item, bool checked) override;
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] QWidget* widget() const;
     [[nodiscard]] QWidget* clientArea() const { return client_; }
     [[nodiscard]] QWidget* control(ControlId control) const { return controls_.at(control); }
-    [[nodiscard]] QAction* action(MenuId item) const { return actions_.at(item); }
-
-    // Tab (next) or Shift+Tab; false when no place can take the focus.
-    bool focusStep(bool next) {
-        return keyboard_.tab(next ? TabDirection::Forward : TabDirection::Backward, *this);
-    }
-    void focusFirst() { keyboard_.focusFirst(*this); }
-    // An arrow key; false when the focus lies outside the arrow grid.
-    bool arrowKey(int key);
-    // Alt+character: whether the window takes it (all but a menu title's key, which the menu
-    // bar takes as its own shortcut), and doing what it does.
-    [[nodiscard]] bool takesAccessKey(const KeyPress& key) const;
-    void accessKey(const KeyPress& key) { keyboard_.accessKey(key, *this); }
+    [[nodiscard]] QAction* action(MenuId item) const;
 
   private:
-    [[nodiscard]] std::optional<ControlId> idOf(const QWidget* widget) const;
+    friend class TopLevel;
+
+    void showCaption(ControlId control, std::string_view caption) override;
+    [[nodiscard]] std::string typedText(ControlId textBox) const override;
+    void showText(ControlId textBox, std::string_view text) override;
+    void showChecked(MenuId item, bool checked) override;
+
     [[nodiscard]] bool available(ControlId control) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
     void moveFocus(ControlId control, FocusReason reason) override;
     void press(ControlId control) override;
-    void openMenu(MenuId title, char32_t key) override;
-    QWidget* build(ControlId id, std::vector<char>& building);
-    void buildMenu();
-    void applyStacking();
-    void updateAccessibleName(ControlId id);
+    void openMenu(MenuId title) override;
 
-    const WindowSpec spec_;
-    Keyboard keyboard_;
+    // A key event of the window or one of its controls; true when the core took it.
+    bool keyEvent(const QObject* receiver, QEvent& event);
+    void buildClientArea();
+    QWidget* build(ControlId id, const Look& look);
+    void place();
+    void showInFrontOfOwner();
+    [[nodiscard]] std::optional<ControlId> idOf(const QObject* widget) const;
+
     FontCache& fonts_;
-    WindowEvents& events_;
+    const FormWindow* owner_;
     // Declared before top_, so that they outlive the frames and menus that use them.
-    std::unique_ptr<QStyle> frameStyle_;
-    std::unique_ptr<QStyle> menuStyle_;
+    const std::unique_ptr<QStyle> plainStyle_;
+    std::unique_ptr<MenuBar> menus_;
     std::unique_ptr<TopLevel> top_;
     QWidget* client_ = nullptr;
-    QButtonGroup* options_ = nullptr;
-    KeyFilter* keys_ = nullptr;
     std::vector<QWidget*> controls_;
-    std::vector<QAction*> actions_;
-    std::vector<bool> checked_;
-    QPalette standard_;
+    const QPalette standard_;
+    // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
+    // key made up by a program straight to its control.
+    std::optional<ControlId> receiver_;
 };
 
 }  // namespace sumora::toolkit::qt

@@ -21,8 +21,11 @@ Session::Session(ProjectDescription project) : registry_(std::move(project), *th
 
 Session::~Session() = default;
 
-std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEvents& events) {
-    return std::make_unique<FormWindow>(layout, fonts_, events);
+std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEvents& events,
+                                             const Window* owner) {
+    // Every window of the session is one of ours.
+    return std::make_unique<FormWindow>(layout, fonts_, events,
+                                        dynamic_cast<const FormWindow*>(owner));
 }
 
 void Session::quit() {

@@ -1,15 +1,14 @@
 #pragma once
 
-// A run of the program on Qt: the Qt side of the toolkit core's form registry, which builds the
-// forms' windows, leaves the event loop and hands requests to the desktop. start() drives one
-// Session; tests drive their own in-process.
+// A run of the program on Qt: the backend of the toolkit core's form registry. start() drives one
+// session; the tests drive their own in-process.
 
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "ui/toolkit/form_registry.h"
-#include "ui/toolkit/project.h"
 #include "ui/toolkit/qt/fonts.h"
 
 class QWidget;
@@ -25,8 +24,7 @@ void openWithDesktop(const ShellOpenRequest& request);
 
 class Session final : private Backend {
   public:
-    // A QApplication must exist for the whole life of the session. Sets the application's
-    // default font.
+    // A QApplication must exist for the whole session. Sets the application's default font.
     explicit Session(ProjectDescription project);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -34,29 +32,24 @@ class Session final : private Backend {
     Session& operator=(Session&&) = delete;
     ~Session() override;
 
-    // The handlers' Application: the toolkit core's registry of the project's forms.
-    [[nodiscard]] Application& application() { return registry_; }
-
-    // Builds the start-up form's window, binds the form, delivers Load and shows the window.
     void openStartupForm() { registry_.openStartupForm(); }
-    // Runs the event loop until end(); returns the process's exit status.
+    // Runs the event loop until the program ends; returns the process's exit status.
     [[nodiscard]] int run() const;
-
     [[nodiscard]] bool ended() const { return registry_.ended(); }
-    // The form's top-level window, or nullptr while the form is not built.
+    void setFormVisible(std::string_view form, bool visible) {
+        registry_.setFormVisible(form, visible);
+    }
+
+    // Each nullptr while the form is not built.
     [[nodiscard]] QWidget* widget(std::string_view form) const;
     [[nodiscard]] FormWindow* window(std::string_view form) const;
     [[nodiscard]] Form* form(std::string_view form) const { return registry_.form(form); }
     void setShellOpener(ShellOpener opener) { opener_ = std::move(opener); }
 
-    void setFormVisible(std::string_view form, bool visible) {
-        registry_.setFormVisible(form, visible);
-    }
-    void end() { registry_.end(); }
-
   private:
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
-                                                      WindowEvents& events) override;
+                                                      WindowEvents& events,
+                                                      const Window* owner) override;
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
 

@@ -1,0 +1,94 @@
+#include "ui/toolkit/qt/menu_bar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace sumora::toolkit::qt {
+namespace {
+
+// The desktop's style (Fusion) draws a box around a checked item's mark; this one draws the mark
+// alone, at any scale: a short stroke down to the bottom left, a long one up to the top right, as
+// wide as the menu text's stems.
+class MenuStyle final : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox || qobject_cast<const QMenu*>(widget) == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        } else if (option->state.testFlag(State_On)) {
+            const bool selected = option->state.testFlag(State_Selected);
+            drawMark(*painter, option->rect,
+                     option->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        }
+    }
+
+  private:
+    static void drawMark(QPainter& painter, const QRectF& box, const QColor& colour) {
+        const qreal side = std::min(box.width(), box.height());
+        const QPointF corner = box.center() - QPointF(side / 2, side / 2);
+        QPainterPath mark(corner + QPointF(0.2 * side, 0.52 * side));
+        mark.lineTo(corner + QPointF(0.42 * side, 0.74 * side));
+        mark.lineTo(corner + QPointF(0.82 * side, 0.26 * side));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(
+            QPen(colour, std::max(1.5, side / 8), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(mark);
+        painter.restore();
+    }
+};
+
+}  // namespace
+
+MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
+                 const std::function<void(MenuId)>& chosen)
+    : actions_(spec.menu.size(), nullptr) {
+    if (spec.menu.empty()) {
+        return;
+    }
+    bar_ = window.menuBar();
+    // In the window on every desktop: a global menu bar would take it out of the window and change
+    // the client area in which the controls are placed.
+    bar_->setNativeMenuBar(false);
+    style_ = std::make_unique<MenuStyle>();
+    QMenu* menu = nullptr;  // the layout check puts a title first
+    for (MenuId id = 0; id < spec.menu.size(); ++id) {
+        const MenuEntry& entry = spec.menu[id];
+        const QString caption = QString::fromStdString(entry.caption);
+        switch (entry.kind) {
+            case MenuEntryKind::Title:
+                menu = bar_->addMenu(caption);
+                menu->setObjectName(QString::fromStdString(entry.name));
+                menu->setStyle(style_.get());
+                actions_[id] = menu->menuAction();
+                break;
+            case MenuEntryKind::Separator:
+                actions_[id] = menu->addSeparator();
+                break;
+            case MenuEntryKind::Item:
+                actions_[id] = menu->addAction(caption, [chosen, id] { chosen(id); });
+                showChecked(id, entry.checked);
+                break;
+        }
+        actions_[id]->setObjectName(QString::fromStdString(entry.name));
+    }
+}
+
+void MenuBar::showChecked(MenuId item, bool checked) {
+    actions_.at(item)->setCheckable(checked);
+    actions_[item]->setChecked(checked);
+}
+
+void MenuBar::open(MenuId title) {
+    bar_->setActiveAction(actions_.at(title));
+}
+
+}  // namespace sumora::toolkit::qt

@@ -92,8 +92,9 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
         {"Alt+G", [&] { return alt(U'g'); }, true, {"press cmdGo"}},
         {"Alt+V", [&] { return alt(U'V'); }, true, {"press cmdSalt"}},
         {"Alt+F", [&] { return alt(U'f'); }, true, {"open mnuFile"}},
-        {"Alt+Q", [&] { return alt(U'q'); }, false, {}},
-        {"g", [&] { return alt(U'g', false); }, false, {}},
+        // Taken, and nothing happens: a letter is typing only in a text box.
+        {"Alt+Q", [&] { return alt(U'q'); }, true, {}},
+        {"g", [&] { return alt(U'g', false); }, true, {}},
         {"Alt+P", [&] { return alt(U'p'); }, true, {"focus optOne by an access key"}},
     };
     for (const Step& step : steps) {
@@ -111,13 +112,14 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
     keyboard.setCaption(controlId(spec, "cmdGo"), "Go &East");
     EXPECT_TRUE(alt(U'e'));
     EXPECT_EQ(window.requests, std::vector<std::string>{"press cmdGo"});
-    // With nothing to focus or press, Tab and the access keys fail.
+    // With nothing to focus or press, Tab and the access keys do nothing; the keys never leave
+    // the window.
     window.requests.clear();
     for (const ControlSpec& control : spec.controls) {
         window.unavailable.insert(control.name);
     }
-    EXPECT_FALSE(keyboard.tab(Forward, window));
-    EXPECT_FALSE(alt(U'e'));
+    EXPECT_TRUE(keyboard.tab(Forward, window));
+    EXPECT_TRUE(alt(U'e'));
     keyboard.focusFirst(window);
     EXPECT_TRUE(window.requests.empty());
 }

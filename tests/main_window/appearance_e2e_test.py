@@ -157,9 +157,13 @@ class Appearance(unittest.TestCase):
             self.assertTrue(x <= mx < x + width and y <= my and my + mh <= below[1], mode)
 
     def test_disabled_boxes_are_readable(self):
-        # At twice the scale the strokes are two pixels wide, so the screenshot holds the text's
-        # colour itself and not only its smoothed edges.
-        self.scale = 2
+        # The darkest pixel of the text, at 96 DPI where the strokes are thinner than a pixel and
+        # smoothed into the field, and at 192 DPI where they are two pixels wide.
+        for self.scale in (1, 2):
+            with self.subTest(dpi=96 * self.scale):
+                self.check_disabled_boxes()
+
+    def check_disabled_boxes(self):
         with Desktop(scale=self.scale) as desktop:
             window, app = self.start(desktop)
             desktop.focus(window)
@@ -192,6 +196,8 @@ class Appearance(unittest.TestCase):
                 colours = wait_until(f"the text of {name!r}", text_shown)
                 field = colours.most_common(1)[0][0]
                 strongest = max(colours, key=lambda c: contrast(c, field))
+                print(f"{name!r} at {96 * self.scale} DPI: darkest pixel {strongest} on {field}, "
+                      f"{contrast(strongest, field):.2f}:1")
                 self.assertGreaterEqual(contrast(strongest, field), 4.5,
                                         f"{name!r}: {strongest} on {field}")
 

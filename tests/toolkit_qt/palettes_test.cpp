@@ -37,7 +37,7 @@ TEST(StandardPalette, DisabledTextIsReadableAndTheRestIsTheApplications) {
         return contrastRatio(toColour(text), field);
     };
     EXPECT_GE(contrastOnField(palette.color(QPalette::Disabled, QPalette::Text)),
-              kReadableContrast);
+              kDisabledTextContrast);
     EXPECT_LT(contrastOnField(application.color(QPalette::Disabled, QPalette::Text)),
               kReadableContrast)
         << "the style's own disabled text is hard to read";

@@ -519,6 +519,26 @@ class MainWindow(WineTest):
         self.click_at(main, "optAddition")
         self.assertEqual(self.state()["title"], MAIN)
 
+    def assert_answer_readable(self, main, dpi=96):
+        """An answer in the disabled Result box is readable: its darkest pixel has at least 4.5:1
+        of contrast on the box's field."""
+        self.driver("click", "frmSumora", MAIN, "cmd8x8")
+        x0, y0 = main["client"][:2]
+        r = main["by_name"]["txtResult"]["rect"]
+        found = {}
+
+        def answer_shown():
+            found["shot"] = DESKTOP.screenshot()
+            found["field"] = found["shot"].pixel(x0 + r[0] + 3, y0 + r[1] + 3)
+            found["text"] = found["shot"].colours(x0 + r[0] + 3, y0 + r[1] + 3, r[2] - 6,
+                                                  r[3] - 6) - {found["field"]}
+            return bool(found["text"])
+
+        wait_until("the answer on the screen", answer_shown)
+        best = max(contrast(found["field"], colour) for colour in found["text"])
+        print(f"the answer at {dpi} DPI: {best:.2f}:1 on {found['field']}")
+        self.assertGreaterEqual(best, 4.5, f"the answer's contrast on {found['field']}")
+
     def test_colours_on_screen_and_captions_that_fit(self):
         self.launch()
         main = self.dump("frmSumora", MAIN)
@@ -546,22 +566,7 @@ class MainWindow(WineTest):
         face = shot.pixel(x0 + by["cmdExit"]["rect"][0] + 4, y0 + by["cmdExit"]["rect"][1] + 4)
         self.assertNotEqual(face, BROWN, "push buttons keep the standard face colour")
 
-        # An answer in the disabled Result box is readable: its darkest pixel has at least 4.5:1
-        # of contrast on the box's field.
-        self.driver("click", "frmSumora", MAIN, "cmd8x8")
-        r = by["txtResult"]["rect"]
-        found = {}
-
-        def answer_shown():
-            found["shot"] = DESKTOP.screenshot()
-            found["field"] = found["shot"].pixel(x0 + r[0] + 3, y0 + r[1] + 3)
-            found["text"] = found["shot"].colours(x0 + r[0] + 3, y0 + r[1] + 3, r[2] - 6,
-                                                  r[3] - 6) - {found["field"]}
-            return bool(found["text"])
-
-        wait_until("the answer on the screen", answer_shown)
-        best = max(contrast(found["field"], colour) for colour in found["text"])
-        self.assertGreaterEqual(best, 4.5, f"the answer's contrast on {found['field']}")
+        self.assert_answer_readable(main)
 
         self.assert_captions_fit("frmSumora", MAIN)
         self.driver("menu", "frmSumora", MAIN, "mnuAbout")
@@ -572,6 +577,7 @@ class MainWindow(WineTest):
         program = self.launch(dpi=192)
         main = self.dump("frmSumora", MAIN, corner=[px(1245, 192), px(1755, 192)])
         self.assertEqual(main["client"][2:], [1006, 868])
+        self.assert_answer_readable(main, dpi=192)
         for name in ("cmd1x5", "cmd10x10", "optAddition", "Label1", "fraOper"):
             twips = {**MAIN_BAND, **GRID}[name][2]
             self.assertEqual(main["by_name"][name]["rect"], rect(*twips, dpi=192), name)

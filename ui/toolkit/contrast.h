@@ -11,6 +11,11 @@ namespace sumora::toolkit {
 // The least contrast of text on its background that stays readable.
 inline constexpr double kReadableContrast = 4.5;
 
+// The contrast asked of the text in a disabled text box, the answer among it. The box's small
+// text has strokes thinner than a pixel at 96 DPI: smoothed into the field, its darkest pixels are
+// lighter than its colour. A colour at this contrast keeps those pixels above kReadableContrast.
+inline constexpr double kDisabledTextContrast = 7.0;
+
 // An 8-bit sRGB channel value, 0 to 255, as linear light, 0 to 1.
 [[nodiscard]] double linearLight(int channel);
 

@@ -26,7 +26,8 @@ QPalette standardPalette() {
     }
     const Colour readable = readableOn(toColour(palette.color(QPalette::Disabled, QPalette::Base)),
                                        toColour(palette.color(QPalette::Disabled, QPalette::Text)),
-                                       toColour(palette.color(QPalette::Active, QPalette::Text)));
+                                       toColour(palette.color(QPalette::Active, QPalette::Text)),
+                                       kDisabledTextContrast);
     palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(readable));
     return palette;
 }

@@ -55,8 +55,8 @@ void paintFrame(HWND frame, HDC dc, const Canvas& canvas) {
 void paintDisabledText(HWND box, HDC dc, const Canvas& canvas) {
     LOGBRUSH field{};
     GetObjectW(canvas.background, sizeof field, &field);
-    SetTextColor(
-        dc, readableOn(field.lbColor, GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOWTEXT)));
+    SetTextColor(dc, readableOn(field.lbColor, GetSysColor(COLOR_GRAYTEXT),
+                                GetSysColor(COLOR_WINDOWTEXT), kDisabledTextContrast));
     SetBkMode(dc, TRANSPARENT);
     RECT text{};
     SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));

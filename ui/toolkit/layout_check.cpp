@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fail.h"
 #include "ui/toolkit/focus_walk.h"
 #include "ui/toolkit/stacking_order.h"
 
@@ -14,7 +15,7 @@ namespace sumora::toolkit {
 namespace {
 
 [[noreturn]] void layoutError(const WindowSpec& spec, const std::string& what) {
-    throw std::invalid_argument("layout of " + spec.name + ": " + what);
+    fail(std::invalid_argument("layout of " + spec.name + ": " + what));
 }
 
 template <typename Entry>

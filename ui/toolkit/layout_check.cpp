@@ -95,6 +95,27 @@ std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control) {
     return controlId(spec, parent);
 }
 
+std::optional<ControlId> frameAround(const WindowSpec& spec, ControlId control) {
+    if (const std::optional<ControlId> parent = parentOf(spec, control)) {
+        return parent;
+    }
+    const ControlSpec& inner = spec.controls.at(control);
+    const Rect& r = inner.rect;
+    for (const Stacking& pair : spec.stacking) {
+        if (pair.front != inner.name) {
+            continue;
+        }
+        const ControlId behind = controlId(spec, pair.behind);
+        const Rect& f = spec.controls[behind].rect;
+        if (spec.controls[behind].kind == ControlKind::Frame && r.left >= f.left &&
+            r.top >= f.top && r.left + r.width <= f.left + f.width &&
+            r.top + r.height <= f.top + f.height) {
+            return behind;
+        }
+    }
+    return std::nullopt;
+}
+
 Rect placeOnWindow(const WindowSpec& spec, ControlId control) {
     Rect rect = spec.controls.at(control).rect;
     for (std::optional<ControlId> parent = parentOf(spec, control); parent;

@@ -142,7 +142,9 @@ FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber
     parents_.reserve(count);
     enabled_.reserve(count);
     for (ControlId id = 0; id < count; ++id) {
-        parents_.push_back(parentOf(layout, id));
+        // A frame's element holds what is drawn in it, so that the browser groups an option
+        // group under the frame's caption.
+        parents_.push_back(frameAround(layout, id));
         enabled_.push_back(layout.controls[id].enabled ? 1 : 0);
     }
     // Each control paints over those before it in the stacking order.
@@ -194,8 +196,14 @@ void FormWindow::build(ControlId control, const std::vector<int>& layers,
         build(*parent, layers, built);
     }
     const ControlSpec& spec = controlSpec(control);
-    const PixelRect r =
+    PixelRect r =
         twipsToPixels(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, kCssDpi);
+    if (parent && parent != parentOf(this->spec(), control)) {
+        // Drawn over a frame of its own parent: placed in the frame, on the same pixels.
+        const Rect& frame = controlSpec(*parent).rect;
+        r.x -= twipsToPixels(frame.left, kCssDpi);
+        r.y -= twipsToPixels(frame.top, kCssDpi);
+    }
     page::createControl(
         number_, asInt(control), elementKind(spec.kind), parent ? asInt(*parent) : -1,
         {.x = r.x, .y = r.y, .width = r.width, .height = r.height, .layer = layers[control]},

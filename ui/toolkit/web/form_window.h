@@ -76,6 +76,7 @@ class FormWindow final : public BuiltWindow {
 
     const page::WindowNumber number_;
     const int layer_;
+    // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
     std::vector<char> enabled_;
     MenuBar menus_;

@@ -362,6 +362,9 @@ const imports = {
       win.menus[win.openMenu].title.classList.remove("open");
       win.menus[win.openMenu].title.setAttribute("aria-expanded", "false");
     }
+    for (const item of win.element.querySelectorAll(".menu-item")) {
+      item.classList.toggle("marked", Number(item.dataset.entry) === marked);
+    }
     win.openMenu = title;
     if (title < 0) {
       return;
@@ -372,9 +375,6 @@ const imports = {
     menu.style.left = `${titleElement.offsetLeft}px`;
     menu.style.top = `${win.menuBar.offsetTop + win.menuBar.offsetHeight}px`;
     menu.hidden = false;
-    for (const item of menu.querySelectorAll(".menu-item")) {
-      item.classList.toggle("marked", Number(item.dataset.entry) === marked);
-    }
     (marked >= 0 ? win.menus[marked].item : menu).focus({ preventScroll: true });
   },
 

@@ -201,8 +201,11 @@ class PageTest(unittest.TestCase):
                        window, name)
 
     def click(self, name, window="frmSumora"):
+        """A real press and release of the mouse's button over the control's middle, whatever
+        lies on top there (WebDriver's own element click refuses a disabled box)."""
         element = self.elements.get(name) if window == "frmSumora" else None
-        (element or self.element(name, window)).click()
+        ActionChains(self.driver).move_to_element(element or self.element(name, window)) \
+            .click().perform()
 
     def click_menu(self, title, item):
         """Opens a menu and chooses an item with two real clicks."""

@@ -683,19 +683,22 @@ function listen() {
   }, true);
 }
 
-// Loads the program from `moduleUrl` and starts it.
-export async function startProgram(moduleUrl) {
+// Starts the program from its module: `module.compiled`, the compilation that the page began
+// as it loaded, or, where that failed (a server that does not call the module
+// application/wasm), a compilation of the bytes fetched anew from `module.url`.
+export async function startProgram(module) {
   const imported = { page: imports, wasi_snapshot_preview1: wasi };
   let instance;
   try {
-    const response = fetch(moduleUrl);
-    try {
-      ({ instance } = await WebAssembly.instantiateStreaming(response, imported));
-    } catch (streamingError) {
-      // A server that does not call the module application/wasm.
-      const bytesOfModule = await (await response).arrayBuffer();
-      ({ instance } = await WebAssembly.instantiate(bytesOfModule, imported));
+    let compiled = await module.compiled;
+    if (!(compiled instanceof WebAssembly.Module)) {
+      const response = await fetch(module.url);
+      if (!response.ok) {
+        throw new Error(`${module.url}: ${response.status} ${response.statusText}`);
+      }
+      compiled = await WebAssembly.compile(await response.arrayBuffer());
     }
+    instance = await WebAssembly.instantiate(compiled, imported);
   } catch (error) {
     fail(error);
     return;
@@ -715,4 +718,6 @@ export async function startProgram(moduleUrl) {
   if (state === "ending") {
     finish();
   }
+  // For measurements: the start-up window is whole from here, and the next paint shows it.
+  performance.mark("sumora-started");
 }

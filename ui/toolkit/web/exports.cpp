@@ -44,6 +44,8 @@ constexpr unsigned kAlt = 4U;
 
 }  // namespace
 
+// The exports' attributes, which only a macro can name.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define SUMORA_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 SUMORA_EXPORT("clicked") void sumoraClicked(void* session, int window, int control) {

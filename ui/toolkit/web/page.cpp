@@ -3,7 +3,9 @@
 #include <cstddef>
 
 // The page's functions as WebAssembly imports. Pointers and sizes are 32-bit numbers into the
-// module's memory; the page reads a text from there before the call returns.
+// module's memory; the page reads a text from there before the call returns. An attribute list
+// can only be named by a macro.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define SUMORA_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
 
 extern "C" {

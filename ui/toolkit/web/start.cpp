@@ -24,7 +24,8 @@ void start(const ProjectDescription& project, int /*argc*/, char** /*argv*/) {
 }  // namespace sumora::toolkit
 
 // wasi-libc's own entry, which reads the arguments and calls main.
-extern "C" int __main_void();  // NOLINT(bugprone-reserved-identifier): the C library's name
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): the library's name
+extern "C" int __main_void();
 
 extern "C" __attribute__((export_name("runMain"))) int sumoraRunMain() {
     return __main_void();

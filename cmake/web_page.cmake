@@ -1,13 +1,9 @@
 # The browser's build as one folder, site/ in the build folder, that any static web server serves
 # as it is: index.html, the program's module, the page's script and style, and the program's icon
 # as the page's icon. The page fetches nothing from anywhere else.
-find_program(SUMORA_WASM_OPT wasm-opt)
-sumora_require(SUMORA_WASM_OPT PART "The browser's build" NEEDS "binaryen's wasm-opt"
-               PACKAGES binaryen)
-
 # sumora_add_web_page(<target>)
-# Makes the folder from the module that <target> links; binaryen's wasm-opt makes the module
-# smaller on the way (about a fifth). Adds the target web_page, built by default.
+# Makes the folder from the module that <target> links. Adds the target web_page, built by
+# default.
 function(sumora_add_web_page target)
     set(site ${PROJECT_BINARY_DIR}/site)
     set(page ${PROJECT_SOURCE_DIR}/ui/toolkit/web/page)
@@ -17,7 +13,7 @@ function(sumora_add_web_page target)
     set(files ${site}/${SUMORA_WEB_MODULE} ${site}/page.js ${site}/page.css ${site}/favicon.ico)
     add_custom_command(
         OUTPUT ${files}
-        COMMAND ${SUMORA_WASM_OPT} -Oz $<TARGET_FILE:${target}> -o ${site}/${SUMORA_WEB_MODULE}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
         COMMAND ${CMAKE_COMMAND} -E copy ${page}/page.js ${page}/page.css ${site}
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
         DEPENDS ${target} ${page}/page.js ${page}/page.css ${icon} pixmap_window_icon

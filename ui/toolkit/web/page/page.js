@@ -553,7 +553,9 @@ const imports = {
   },
   run(runningSession) {
     session = runningSession;
-    state = "running";
+    if (state === "starting") {
+      state = "running";
+    }
     throw running;
   },
 };

@@ -14,7 +14,6 @@ import time
 
 import page_driver
 from keyboard_test import stops
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 OPTIONS = ["optAddition", "optSubtract", "optMult", "optDiv"]

@@ -1,20 +1,23 @@
 #!/usr/bin/python3
 """The web page's benchmark: its size, its start-up against a bare page, and a grid click.
 
-Serves the build's site folder and, beside it, a bare page that draws one line of text in the
-program's default font, on a free port of 127.0.0.1, and loads them in turn (A, B, A, B, ...) in
+Serves the build's site folder on a free port of 127.0.0.1 and, beside it, a bare page that draws
+one line of text in the program's default font, and loads them in turn (A, B, C, A, B, C, ...) in
 one headless Chromium: first with its HTTP cache turned off, so that every load fetches its files
 as a first visit does, then from the cache, as a visit again. For each load it reads the first
-contentful paint from navigation start: on
-Sumora's page that is the paint of the whole main window, which the program builds in one task
-before the page paints anything (the "sumora-started" mark, also read, must come before it).
-Then it clicks a grid button 2000 times from a script in the page and times the handling of a
-click (the page's listener, the program's handler and the changes to the page), in batches of
-a hundred.
+contentful paint from navigation start: on Sumora's page that is the paint of the whole main
+window, which the program builds in one task before the page paints anything (its
+"sumora-started" mark must come before the paint). The third page is a floor that helps to read
+the figures: the main window's elements as the program leaves them, saved as plain HTML with the
+page's style and no script, which shows what the browser itself takes to style, lay out and paint
+the window. Then it clicks a grid button 2000 times from a script in the page and times the
+handling of a click (the page's listener, the program's handler and the changes to the page), in
+batches of a hundred.
 
-Prints every load, then median, minimum and maximum, the ratio of the medians, the click's time
-and the sizes of the module and the script, each against its goal. The goals are reported,
-never enforced: the exit status only says whether the measurements could be made.
+Prints every load, then median, minimum and maximum and the ratio of the medians to the bare
+page's, the click's time and the sizes of the module and the script, each against its goal. The
+goals are reported, never enforced: the exit status only says whether the measurements could be
+made.
 
 Usage: bench/web_page_bench.py [SITE_FOLDER] [--runs N]
 """
@@ -54,6 +57,15 @@ const look = () => {
     }
 };
 look();
+"""
+
+# The window as the program leaves it, without the scripts that made it.
+SNAPSHOT = """
+const copy = document.documentElement.cloneNode(true);
+for (const script of copy.querySelectorAll('script, link[rel=modulepreload]')) {
+    script.remove();
+}
+return '<!DOCTYPE html>' + copy.outerHTML;
 """
 
 CLICKS = """
@@ -97,26 +109,29 @@ def main():
     driver = page_driver.start_browser()
     driver.set_script_timeout(30)
     paints = {}
+    pages = {"Sumora": "", "bare page": "bare.html", "window as plain HTML": "plain.html"}
     try:
+        driver.get(server.url)
+        driver.execute_async_script(PAINT, True)
+        (folder / "plain.html").write_text(driver.execute_script(SNAPSHOT), encoding="utf-8")
         driver.execute_cdp_cmd("Network.enable", {})
         for visit, cache_off in (("first visit", True), ("visit again", False)):
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cache_off})
             if not cache_off:
-                driver.get(server.url)  # into the cache
-                driver.get(server.url + "bare.html")
+                for page in pages.values():
+                    driver.get(server.url + page)  # into the cache
             print(f"{visit} ({'no cache' if cache_off else 'from the cache'}):")
-            sumora, bare = paints.setdefault(visit, ([], []))
+            found = paints.setdefault(visit, {name: [] for name in pages})
             for run in range(args.runs):
-                driver.get(server.url)
-                paint, started = driver.execute_async_script(PAINT, True)
-                if started > paint:
-                    sys.exit(f"run {run + 1}: the page painted before the window was whole")
-                driver.get(server.url + "bare.html")
-                bare_paint, _ = driver.execute_async_script(PAINT, False)
-                sumora.append(paint)
-                bare.append(bare_paint)
-                print(f"  run {run + 1:2}: Sumora {paint:6.1f} ms (window whole at "
-                      f"{started:6.1f} ms)   bare page {bare_paint:6.1f} ms")
+                line = []
+                for name, page in pages.items():
+                    driver.get(server.url + page)
+                    paint, started = driver.execute_async_script(PAINT, not page)
+                    if started is not None and started > paint:
+                        sys.exit(f"run {run + 1}: the page painted before the window was whole")
+                    found[name].append(paint)
+                    line.append(f"{name} {paint:6.1f}")
+                print(f"  run {run + 1:2} (ms): {'   '.join(line)}")
         driver.get(server.url)
         batches = driver.execute_script(CLICKS)
     finally:
@@ -125,12 +140,14 @@ def main():
         shutil.rmtree(folder, ignore_errors=True)
 
     print()
-    for visit, (sumora, bare) in paints.items():
-        ratio = statistics.median(sumora) / statistics.median(bare)
-        print(f"{visit}:")
-        print(f"  first full paint, Sumora (ms): {summary(sumora)}")
-        print(f"  first paint, bare page   (ms): {summary(bare)}")
-        print(f"  ratio of the medians         : {ratio:.2f}   goal at most {GOALS['start']}")
+    for visit, found in paints.items():
+        bare = statistics.median(found["bare page"])
+        print(f"{visit}: first paint from navigation start (ms), and the ratio of its median to "
+              "the bare page's")
+        for name, values in found.items():
+            goal = f"   goal at most {GOALS['start']}" if name == "Sumora" else ""
+            print(f"  {name:21}: {summary(values)}   ratio "
+                  f"{statistics.median(values) / bare:4.2f}{goal}")
     click = statistics.median(batches)
     print(f"grid click handled (ms)        : median {click:.3f}  min {min(batches):.3f}  "
           f"max {max(batches):.3f}   goal under {GOALS['click_ms']}")

@@ -422,17 +422,12 @@ const imports = {
         box.append(caption, border);
       }
     }
-    box.className = `control ${["label", "text-box", "button", "option", "frame"][kind]}`;
+    box.className = ["control", ["label", "text-box", "button", "option", "frame"][kind],
+      look & 1 ? "right" : "", look & 2 ? "center" : "", look & 4 ? "wrap" : ""].join(" ").trim();
     box.dataset.control = String(id);
     box.dataset.name = text(name, nameLength);
-    box.style.left = `${x}px`;
-    box.style.top = `${y}px`;
-    box.style.width = `${width}px`;
-    box.style.height = `${height}px`;
-    box.style.zIndex = String(layer);
-    box.classList.toggle("right", (look & 1) !== 0);
-    box.classList.toggle("center", (look & 2) !== 0);
-    box.classList.toggle("wrap", (look & 4) !== 0);
+    box.style.cssText =
+      `left: ${x}px; top: ${y}px; width: ${width}px; height: ${height}px; z-index: ${layer}`;
     box.hidden = (look & 8) !== 0;
     win.controls[id] = { kind, box, focus: focus ?? box, caption: caption ?? box };
     (parent >= 0 ? win.controls[parent].box : win.client).append(box);

@@ -3,7 +3,8 @@ opened in a fresh headless Chromium driven through Selenium, and read back in on
 at a time (each WebDriver call costs tens of milliseconds).
 
 A test module subclasses PageTest; every test starts on a freshly loaded page. A failed test
-leaves a screenshot and the browser's console in SUMORA_E2E_ARTIFACTS."""
+leaves a screenshot and the browser's console in SUMORA_E2E_ARTIFACTS, which CTest sets to the
+build folder's e2e-artifacts/."""
 
 import functools
 import http.server
@@ -155,7 +156,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual(errors, [], "the browser's console reported errors")
 
     def keep_artifacts(self):
-        folder = pathlib.Path(os.environ.get("SUMORA_E2E_ARTIFACTS", "e2e-artifacts"))
+        # CTest names the build folder's e2e-artifacts/; a test run by hand, the temporary folder.
+        folder = pathlib.Path(os.environ.get("SUMORA_E2E_ARTIFACTS") or
+                              pathlib.Path(tempfile.gettempdir()) / "sumora-e2e-artifacts")
         folder.mkdir(parents=True, exist_ok=True)
         name = self.id().rsplit(".", 2)[-2:]
         stem = folder / f"web-{'-'.join(name)}"

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/fail.h"
 #include "engine/answer_text.h"
 
 namespace sumora::engine {
@@ -42,7 +43,7 @@ AnswerText answerText(Operation operation, std::int16_t x, std::int16_t y) {
             return quotientAnswer(quotient(x, y));
     }
     // Only a value cast from outside the enumeration gets here.
-    throw std::invalid_argument("drillResult: an operation outside the enumeration");
+    fail(std::invalid_argument("drillResult: an operation outside the enumeration"));
 }
 
 }  // namespace

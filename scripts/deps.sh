@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, and nothing else.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|web|test
+#   run   the desktop program (scripts/run.sh)
+#   web   the web page, and the fonts that show it as it was drawn (scripts/run.sh --web)
+#   test  everything that the tests and benchmarks of every preset need
 # Quick when everything is there already: it only asks dpkg.
 set -euo pipefail
 
@@ -9,8 +12,15 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev pkg-config
     fonts-dejavu-core
 )
+web_packages=(
+    cmake ninja-build python3
+    clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+    fonts-dejavu-core fonts-dejavu-extra
+)
 test_packages=(
     "${run_packages[@]}"
+    "${web_packages[@]}"
+    chromium chromium-driver python3-selenium
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
@@ -24,8 +34,9 @@ test_packages=(
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,25 +21,32 @@ TEST(AccessKey, TheCharacterAfterASingleAmpersand) {
         const char* caption = "";
         std::optional<char32_t> key;
         const char* shown = "";
+        // The bytes of `shown` that a backend underlines.
+        std::size_t keyStart = 0;
+        std::size_t keyLength = 0;
     };
     const std::array<Case, 9> cases{{
-        {"E&xit", U'x', "Exit"},
-        {"&Ok!", U'o', "Ok!"},
-        {"&About....", U'a', "About...."},
-        {"Operation", std::nullopt, "Operation"},
-        {"Fish && &Chips", U'c', "Fish & Chips"},
-        {"Fish && Chips", std::nullopt, "Fish & Chips"},
-        {"a&&b&", std::nullopt, "a&b&"},
-        {"&1+1", U'1', "1+1"},
+        {"E&xit", U'x', "Exit", 1, 1},
+        {"&Ok!", U'o', "Ok!", 0, 1},
+        {"&About....", U'a', "About....", 0, 1},
+        {"Operation", std::nullopt, "Operation", 0, 0},
+        {"Fish && &Chips", U'c', "Fish & Chips", 7, 1},
+        {"Fish && Chips", std::nullopt, "Fish & Chips", 0, 0},
+        {"a&&b&", std::nullopt, "a&b&", 0, 0},
+        {"&1+1", U'1', "1+1", 0, 1},
         {"Gr\xC3\xBC&\xC3\x9F"
          "e",
          U'\u00DF',
          "Gr\xC3\xBC\xC3\x9F"
-         "e"},
+         "e",
+         4, 2},
     }};
     for (const Case& c : cases) {
         EXPECT_EQ(accessKey(c.caption), c.key) << c.caption;
         EXPECT_EQ(withoutAccessMarks(c.caption), c.shown) << c.caption;
+        EXPECT_EQ(shownCaption(c.caption),
+                  (ShownCaption{.text = c.shown, .keyStart = c.keyStart, .keyLength = c.keyLength}))
+            << c.caption;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/main_window/main_window_layout.h"
+
 namespace sumora::toolkit {
 namespace {
 
@@ -109,6 +111,37 @@ TEST(LayoutCheck, APlaceOnTheWindowAddsEveryFrameAroundTheControl) {
     EXPECT_EQ(placeOnWindow(spec, controlId(spec, "lblTop")), (Rect{5, 6, 7, 8}));
     EXPECT_EQ(parentOf(spec, controlId(spec, "cmdDeep")), controlId(spec, "fraInner"));
     EXPECT_EQ(parentOf(spec, controlId(spec, "fraOuter")), std::nullopt);
+}
+
+TEST(LayoutCheck, AControlLiesInItsParentOrInAFrameThatItIsDrawnOverWhole) {
+    WindowSpec spec = nested();
+    spec.controls.push_back({.kind = ControlKind::OptionButton,
+                             .name = "optOver",
+                             .rect = {200, 300, 500, 200},
+                             .tabPlace = 4});
+    spec.controls.push_back({.kind = ControlKind::OptionButton,
+                             .name = "optAcross",
+                             .rect = {2900, 300, 500, 200},
+                             .tabPlace = 5});
+    spec.stacking = {{.front = "optOver", .behind = "fraOuter"},
+                     {.front = "optAcross", .behind = "fraOuter"}};
+    checkLayout(spec);
+    const auto around = [&spec](std::string_view name) {
+        const std::optional<ControlId> frame = frameAround(spec, controlId(spec, name));
+        return frame ? spec.controls[*frame].name : "(none)";
+    };
+    EXPECT_EQ(around("cmdDeep"), "fraInner");
+    EXPECT_EQ(around("optOver"), "fraOuter");
+    EXPECT_EQ(around("optAcross"), "(none)") << "it reaches out of the frame";
+    EXPECT_EQ(around("lblTop"), "(none)") << "it lies in front of no frame";
+    EXPECT_EQ(around("fraOuter"), "(none)");
+
+    // The main window's option buttons are drawn over its frame.
+    const WindowSpec main = main_window::mainWindowLayout();
+    for (const char* option : {"optAddition", "optSubtract", "optMult", "optDiv"}) {
+        EXPECT_EQ(frameAround(main, controlId(main, option)), controlId(main, "fraOper")) << option;
+    }
+    EXPECT_EQ(frameAround(main, controlId(main, "cmd1x1")), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fail.h"
 #include "ui/main_window/window_icon.h"
 #include "ui/shared_look/shared_look.h"
 
@@ -187,9 +188,9 @@ void assignTabPlaces(WindowSpec& spec) {
     int place = 0;
     for (const TabRun& run : tabOrder()) {
         if (run.firstPlace != place) {
-            throw std::logic_error("tab order of " + spec.name + ": place " +
-                                   std::to_string(run.firstPlace) + " should be " +
-                                   std::to_string(place));
+            fail(std::logic_error("tab order of " + spec.name + ": place " +
+                                  std::to_string(run.firstPlace) + " should be " +
+                                  std::to_string(place)));
         }
         for (const std::string& name : run.controls) {
             spec.controls[toolkit::controlId(spec, name)].tabPlace = place++;

@@ -12,6 +12,19 @@ char32_t folded(char32_t c) {
     return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
 
+// How many bytes the character at `at` of UTF-8 text takes: its lead byte and the continuation
+// bytes after it, as many as the lead byte announces; a malformed byte stands alone.
+std::size_t characterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t announced = lead >= 0xF0U ? 4 : (lead >= 0xE0U ? 3 : (lead >= 0xC0U ? 2 : 1));
+    std::size_t length = 1;
+    while (length < announced && at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0U) == 0x80U) {
+        ++length;
+    }
+    return length;
+}
+
 // The code point that starts at `at` in UTF-8 text; a malformed byte stands for itself.
 char32_t codePointAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -58,13 +71,27 @@ std::optional<char32_t> accessKey(std::string_view caption) {
 }
 
 std::string withoutAccessMarks(std::string_view caption) {
-    std::string shown;
-    shown.reserve(caption.size());
+    return shownCaption(caption).text;
+}
+
+ShownCaption shownCaption(std::string_view caption) {
+    ShownCaption shown;
+    shown.text.reserve(caption.size());
+    bool marked = false;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == kMark && i + 1 < caption.size()) {
             ++i;
+            // The first mark that is not "&&" underlines the whole character after it.
+            if (!marked && caption[i] != kMark) {
+                marked = true;
+                shown.keyStart = shown.text.size();
+                shown.keyLength = characterLength(caption, i);
+                shown.text.append(caption.substr(i, shown.keyLength));
+                i += shown.keyLength - 1;
+                continue;
+            }
         }
-        shown += caption[i];
+        shown.text += caption[i];
     }
     return shown;
 }

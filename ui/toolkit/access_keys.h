@@ -6,6 +6,7 @@
 // Labels show their captions as they are, so they have no access keys, and text boxes have no
 // captions.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,17 @@ namespace sumora::toolkit {
 [[nodiscard]] std::optional<char32_t> accessKey(std::string_view caption);
 // The caption as shown and as assistive technology reads it: marks removed, "&&" as one "&".
 [[nodiscard]] std::string withoutAccessMarks(std::string_view caption);
+
+// The caption as a backend that underlines the access key itself draws it: the text as shown,
+// and the bytes in it of the character that the mark underlines (keyLength 0 for none).
+struct ShownCaption {
+    std::string text;
+    std::size_t keyStart = 0;
+    std::size_t keyLength = 0;
+
+    friend bool operator==(const ShownCaption&, const ShownCaption&) = default;
+};
+[[nodiscard]] ShownCaption shownCaption(std::string_view caption);
 
 struct KeyPress {
     char32_t character = 0;  // as typed; letters of either case

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/fail.h"
+
 namespace sumora::toolkit {
 
 bool takesFocus(ControlKind kind) {
@@ -24,12 +26,12 @@ FocusWalk::FocusWalk(const WindowSpec& spec) : places_(spec.controls.size()) {
     for (const auto& row : spec.arrowGrid) {
         std::vector<ControlId>& ids = grid_.emplace_back();
         for (const std::string& name : row) {
-            try {
-                ids.push_back(controlId(spec, name));
-            } catch (const std::out_of_range&) {
-                throw std::invalid_argument("the arrow grid of " + spec.name +
-                                            " names no control " + name);
+            const std::optional<ControlId> id = findControl(spec, name);
+            if (!id) {
+                fail(std::invalid_argument("the arrow grid of " + spec.name + " names no control " +
+                                           name));
             }
+            ids.push_back(*id);
         }
     }
 }

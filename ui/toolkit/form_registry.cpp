@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/fail.h"
+
 namespace sumora::toolkit {
 
 // A built form and its window. The window is declared first, so the form goes before it, as the
@@ -14,7 +16,7 @@ class FormRegistry::Built final : public WindowEvents {
     Built(FormRegistry& registry, const FormEntry& entry)
         : registry_(registry), name_(entry.name), form_(entry.make(registry)) {
         if (!form_) {
-            throw std::invalid_argument("the factory of form " + name_ + " made no form");
+            fail(std::invalid_argument("the factory of form " + name_ + " made no form"));
         }
         const bool startup = name_ == registry.project_.startupForm;
         window_ = registry.backend_.buildWindow(
@@ -57,13 +59,13 @@ FormRegistry::FormRegistry(ProjectDescription project, Backend& backend)
     for (auto entry = forms.begin(); entry != forms.end(); ++entry) {
         if (std::any_of(forms.begin(), entry,
                         [&entry](const FormEntry& e) { return e.name == entry->name; })) {
-            throw std::invalid_argument("two forms are named " + entry->name);
+            fail(std::invalid_argument("two forms are named " + entry->name));
         }
     }
     if (std::none_of(forms.begin(), forms.end(),
                      [this](const FormEntry& e) { return e.name == project_.startupForm; })) {
-        throw std::invalid_argument("the start-up form " + project_.startupForm +
-                                    " is not among the project's forms");
+        fail(std::invalid_argument("the start-up form " + project_.startupForm +
+                                   " is not among the project's forms"));
     }
 }
 
@@ -106,7 +108,7 @@ void FormRegistry::setFormVisible(std::string_view form, bool visible) {
     const auto entry = std::find_if(project_.forms.begin(), project_.forms.end(),
                                     [form](const FormEntry& e) { return e.name == form; });
     if (entry == project_.forms.end()) {
-        throw std::out_of_range("no form named " + std::string(form));
+        fail(std::out_of_range("no form named " + std::string(form)));
     }
     if (ended_) {
         return;

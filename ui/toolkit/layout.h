@@ -130,8 +130,13 @@ struct WindowSpec {
 using ControlId = std::size_t;
 using MenuId = std::size_t;
 
-// Looks a control or menu entry up by name; throws std::out_of_range for an unknown name, so a
-// misspelt name fails at the first build rather than acting on the wrong control.
+// Looks a control or menu entry up by name; nothing for an unknown name.
+[[nodiscard]] std::optional<ControlId> findControl(const WindowSpec& spec, std::string_view name);
+[[nodiscard]] std::optional<MenuId> findMenu(const WindowSpec& spec, std::string_view name);
+
+// The same for a name that must be there: an unknown name is a programming error
+// (std::out_of_range, see base/fail.h), so a misspelt name fails at the first build rather than
+// acting on the wrong control.
 ControlId controlId(const WindowSpec& spec, std::string_view name);
 MenuId menuId(const WindowSpec& spec, std::string_view name);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fail.h"
 #include "ui/toolkit/focus_walk.h"
 #include "ui/toolkit/stacking_order.h"
 
@@ -14,7 +15,7 @@ namespace sumora::toolkit {
 namespace {
 
 [[noreturn]] void layoutError(const WindowSpec& spec, const std::string& what) {
-    throw std::invalid_argument("layout of " + spec.name + ": " + what);
+    fail(std::invalid_argument("layout of " + spec.name + ": " + what));
 }
 
 template <typename Entry>
@@ -92,6 +93,27 @@ std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control) {
         return std::nullopt;
     }
     return controlId(spec, parent);
+}
+
+std::optional<ControlId> frameAround(const WindowSpec& spec, ControlId control) {
+    if (const std::optional<ControlId> parent = parentOf(spec, control)) {
+        return parent;
+    }
+    const ControlSpec& inner = spec.controls.at(control);
+    const Rect& r = inner.rect;
+    for (const Stacking& pair : spec.stacking) {
+        if (pair.front != inner.name) {
+            continue;
+        }
+        const ControlId behind = controlId(spec, pair.behind);
+        const Rect& f = spec.controls[behind].rect;
+        if (spec.controls[behind].kind == ControlKind::Frame && r.left >= f.left &&
+            r.top >= f.top && r.left + r.width <= f.left + f.width &&
+            r.top + r.height <= f.top + f.height) {
+            return behind;
+        }
+    }
+    return std::nullopt;
 }
 
 Rect placeOnWindow(const WindowSpec& spec, ControlId control) {

@@ -20,6 +20,12 @@ void checkLayout(const WindowSpec& spec);
 // layout.
 [[nodiscard]] std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control);
 
+// The frame that the control lies in as the user sees it: its parent frame, or else a frame of
+// the same parent that the stacking puts behind the control and whose rectangle holds the
+// control's whole (option buttons drawn over a frame without being its children). Nothing for a
+// control on the bare client area. For a checked layout.
+[[nodiscard]] std::optional<ControlId> frameAround(const WindowSpec& spec, ControlId control);
+
 // The control's rectangle measured from the client area's top-left corner, through frames at any
 // depth. For a checked layout.
 [[nodiscard]] Rect placeOnWindow(const WindowSpec& spec, ControlId control);

@@ -5,17 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/fail.h"
+
 namespace sumora::toolkit {
 
 namespace {
 
 ControlId named(const WindowSpec& spec, std::string_view name) {
-    try {
-        return controlId(spec, name);
-    } catch (const std::out_of_range&) {
-        throw std::invalid_argument("the stacking of " + spec.name + " names no control " +
-                                    std::string(name));
+    const std::optional<ControlId> id = findControl(spec, name);
+    if (!id) {
+        fail(std::invalid_argument("the stacking of " + spec.name + " names no control " +
+                                   std::string(name)));
     }
+    return *id;
 }
 
 }  // namespace
@@ -38,9 +40,9 @@ std::vector<ControlId> stackingOrder(const WindowSpec& spec) {
         const ControlId front = named(spec, pair.front);
         const ControlId behind = named(spec, pair.behind);
         if (spec.controls[front].parent != spec.controls[behind].parent) {
-            throw std::invalid_argument("the stacking of " + spec.name + " puts " + pair.front +
-                                        " in front of " + pair.behind +
-                                        ", which lies in another parent");
+            fail(std::invalid_argument("the stacking of " + spec.name + " puts " + pair.front +
+                                       " in front of " + pair.behind +
+                                       ", which lies in another parent"));
         }
         inFront(front, behind);
     }
@@ -57,7 +59,7 @@ std::vector<ControlId> stackingOrder(const WindowSpec& spec) {
             }
         }
         if (next == count) {
-            throw std::invalid_argument("the stacking pairs of " + spec.name + " form a cycle");
+            fail(std::invalid_argument("the stacking pairs of " + spec.name + " form a cycle"));
         }
         placed[next] = true;
         order.push_back(next);

@@ -1,0 +1,108 @@
+"""The About window: a second, modeless window in front of the main window, where its layout
+puts it; hidden by "Ok!" and shown again as it was; its link asks for a new tab."""
+
+import os
+
+import page_driver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+SITE_ADDRESS = os.environ["SUMORA_SITE_ADDRESS"]
+
+# The window's frame at the layout's place (3270, 3540 twips), its client area 3180 by 2100.
+GEOMETRY = """
+const about = document.querySelector('[data-window=frmAbout]');
+const client = about.querySelector('.client').getBoundingClientRect();
+const main = document.querySelector('[data-window=frmSumora]');
+const atCentre = document.elementFromPoint(client.left + client.width / 2,
+                                           client.top + client.height / 2);
+return {
+    place: [about.offsetLeft, about.offsetTop],
+    client: [client.width, client.height],
+    inFront: about.contains(atCentre),
+    overMain: main.getBoundingClientRect().bottom > client.bottom,
+    same: about.sumoraMark === 'seen',
+    closeBox: about.querySelector('.title-bar .close') !== null,
+    icon: about.querySelector('.title-bar .icon') !== null,
+};
+"""
+
+
+class About(page_driver.PageTest):
+    def open_about(self):
+        self.click_menu("Help", "About....")
+        self.wait_for("the About window", "return !document.querySelector("
+                      "'[data-window=frmAbout]')?.hidden")
+
+    def about(self):
+        return self.state()["windows"]["frmAbout"]
+
+    def test_place_and_stacking_in_front_of_the_main_window(self):
+        self.open_about()
+        geometry = self.js(GEOMETRY)
+        self.assertEqual(geometry["place"], [218, 236])
+        self.assertEqual(geometry["client"], [212, 140])
+        self.assertTrue(geometry["overMain"] and geometry["inFront"])
+        self.assertFalse(geometry["closeBox"] or geometry["icon"], "a title bar only")
+        state = self.state()
+        self.assertEqual(state["focus"], ["frmAbout", "cmdAboutClose"])
+        self.assertEqual(state["windows"]["frmAbout"]["title"], "About Sumora")
+        self.assertEqual(state["title"], "Sumora - Addition", "the page keeps the main title")
+
+        # Both windows take input; the main window, active again, stays behind.
+        self.click("cmd10x1")
+        state = self.state()
+        self.assertEqual(state["focus"], ["frmSumora", "cmd10x1"])
+        self.assertEqual(self.main(state)["controls"]["txtResult"]["value"], " 11")
+        self.assertTrue(self.js(GEOMETRY)["inFront"])
+        self.click("cmdAboutClose", window="frmAbout")
+        state = self.state()
+        self.assertFalse(state["windows"]["frmAbout"]["visible"])
+        self.assertEqual(state["focus"], ["frmSumora", "cmd10x1"])
+
+    def test_hidden_by_ok_and_shown_again_as_it_was(self):
+        self.open_about()
+        self.js("document.querySelector('[data-window=frmAbout]').sumoraMark = 'seen'")
+        title_bar = self.js("return document.querySelector('[data-window=frmAbout] .title')")
+        ActionChains(self.driver).click_and_hold(title_bar).move_by_offset(40, 30).release() \
+            .perform()
+        self.assertEqual(self.js(GEOMETRY)["place"], [258, 266])
+        self.keys("o", Keys.TAB)
+        state = self.state()
+        self.assertTrue(state["windows"]["frmAbout"]["visible"], "o without Alt is no access key")
+        self.assertEqual(state["focus"], ["frmAbout", "cmdAboutClose"], "Ok! is the one stop")
+        self.alt("o")
+        state = self.state()
+        self.assertFalse(state["windows"]["frmAbout"]["visible"])
+        self.assertEqual(state["focus"], ["frmSumora", "cmd1x1"])
+
+        self.alt("h")
+        self.keys("a")
+        state = self.state()
+        self.assertTrue(state["windows"]["frmAbout"]["visible"])
+        self.assertEqual(state["focus"], ["frmAbout", "cmdAboutClose"])
+        geometry = self.js(GEOMETRY)
+        self.assertTrue(geometry["same"], "the same window, not a new one")
+        self.assertEqual(geometry["place"], [258, 266])
+        self.click("cmdAboutClose", window="frmAbout")
+        self.assertFalse(self.state()["windows"]["frmAbout"]["visible"])
+
+    def test_the_link_asks_for_the_site_in_a_new_tab(self):
+        self.open_about()
+        self.js("window.sumoraOpened = [];"
+                "window.open = (...request) => { window.sumoraOpened.push(request); return null; }")
+        link = self.element("lblURL", window="frmAbout")
+        self.assertEqual(link.text, SITE_ADDRESS)
+        cursor = self.js("return getComputedStyle(arguments[0]).cursor", link)
+        picture = r'url\("data:image/png;base64,[^"]+"\)'
+        self.assertRegex(cursor, rf"^image-set\({picture} 1(x|dppx), {picture} 2(x|dppx)\) "
+                                 r"12 1, pointer$")
+        link.click()
+        self.assertEqual(self.js("return window.sumoraOpened"),
+                         [[SITE_ADDRESS, "_blank", "noopener"]])
+        self.assertEqual(len(self.driver.window_handles), 1)
+        self.assertTrue(self.state()["windows"]["frmAbout"]["visible"])
+
+
+if __name__ == "__main__":
+    page_driver.run(globals())

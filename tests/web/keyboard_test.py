@@ -1,0 +1,185 @@
+"""The keyboard with real key strokes: Tab and Shift+Tab over every place, the arrows across the
+grid, Alt with a caption's letter, letters without Alt, Enter and Space, and the open menus."""
+
+import page_driver
+from selenium.webdriver.common.keys import Keys
+
+
+def grid_run(row, first, last):
+    step = -1 if last < first else 1
+    return [f"cmd{row}x{column}" for column in range(first, last + step, step)]
+
+
+# The main window's places 0 to 110, run by run as its tab table gives them.
+PLACES = (["txtResult"] + grid_run(1, 1, 9) + grid_run(2, 1, 9) + ["cmd3x1"]
+          + ["optAddition", "optSubtract", "optMult", "fraOper", "optDiv", "lblResult",
+             "cmdExit"]
+          + grid_run(3, 2, 9) + ["cmd1x10", "cmd2x10", "cmd3x10"] + grid_run(4, 1, 10)
+          + [f"cmd{row}x1" for row in range(5, 11)]
+          + [name for row in range(5, 11) for name in grid_run(row, 10, 2)]
+          + ["cmdClear", "txtYourGuess", "Label1"])
+
+
+def stops(figure_mode):
+    """The places that Tab stops at: not the labels, the frame or a disabled box."""
+    passed_over = {"txtResult", "fraOper", "lblResult", "Label1"}
+    if not figure_mode:
+        passed_over.add("txtYourGuess")
+    return [name for name in PLACES if name not in passed_over]
+
+
+# Every control that takes the focus from now on, in order.
+RECORD_FOCUS = """
+if (!window.sumoraFocusLog) {
+    document.addEventListener('focusin', (event) => {
+        const box = event.target.closest('[data-name]');
+        window.sumoraFocusLog.push(box ? box.dataset.name : event.target.className);
+    }, true);
+}
+window.sumoraFocusLog = [];
+"""
+
+
+class Keyboard(page_driver.PageTest):
+    def focused(self):
+        return self.focus()[1]
+
+    def focus_on(self, name):
+        self.click(name)
+        self.assertEqual(self.focused(), name)
+
+    def result(self):
+        return self.main()["controls"]["txtResult"]["value"]
+
+    def test_tab_and_shift_tab_follow_every_place_and_never_leave(self):
+        self.assertEqual(len(PLACES), 111)
+        self.assertEqual(len(set(PLACES)), 111)
+        for figure_mode in (False, True):
+            with self.subTest("figure answers" if figure_mode else "give answers"):
+                if figure_mode:
+                    self.alt("m")
+                    self.keys("f")
+                self.assertEqual(self.focused(), "cmd1x1")
+                expected = stops(figure_mode)
+                self.assertEqual(len(expected), 107 if figure_mode else 106)
+                self.js(RECORD_FOCUS)
+                self.keys(*[Keys.TAB] * len(expected))
+                self.assertEqual(self.js("return window.sumoraFocusLog"),
+                                 expected[1:] + expected[:1], "once around, back to cmd1x1")
+                self.js(RECORD_FOCUS)
+                self.shift_tab(len(expected))
+                self.assertEqual(self.js("return window.sumoraFocusLog"),
+                                 list(reversed(expected)), "once around backward")
+                self.assertEqual(self.focused(), "cmd1x1")
+
+    def test_a_box_reached_by_tab_has_its_text_selected(self):
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("42")
+        self.shift_tab()
+        self.assertEqual(self.focused(), "cmdClear")
+        self.keys(Keys.TAB)
+        selection = self.js("const e = document.activeElement;"
+                            "return [e.dataset.name, e.selectionStart, e.selectionEnd]")
+        self.assertEqual(selection, ["txtYourGuess", 0, 2])
+
+    def test_alt_and_a_caption_letter(self):
+        cases = [
+            # letter, what the window shows afterwards
+            ("c", {"result": "", "menu": None, "ended": False}),
+            ("m", {"result": " 10", "menu": "Mode", "ended": False}),
+            ("h", {"result": " 10", "menu": "Help", "ended": False}),
+            ("x", {"result": None, "menu": None, "ended": True}),
+        ]
+        for letter, expected in cases:
+            with self.subTest(f"Alt+{letter}"):
+                self.load()
+                self.click("cmd3x7")
+                self.alt(letter)
+                state = self.state()
+                main = state["windows"].get("frmSumora")
+                self.assertEqual({
+                    "result": main["controls"]["txtResult"]["value"] if main else None,
+                    "menu": main["openMenu"] if main else None,
+                    "ended": state["ended"],
+                }, expected)
+                if expected["menu"]:
+                    self.assertTrue(state["focusInMenu"], "the open menu has the keyboard")
+                    self.keys(Keys.ESCAPE)
+                    state = self.state()
+                    self.assertIsNone(self.main(state)["openMenu"])
+                    self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
+
+    def test_letters_without_alt_do_nothing(self):
+        self.click("cmd3x7")
+        for focus in ("cmd5x5", "optMult", "cmdExit"):
+            if focus == "cmdExit":
+                self.keys(Keys.TAB, Keys.TAB)  # from optMult over optDiv: a click would end
+                self.assertEqual(self.focused(), "cmdExit")
+            else:
+                self.focus_on(focus)
+            before = self.state()
+            self.keys("x", "c", "m", "h", "o", "X", "C", "1")
+            after = self.state()
+            self.assertEqual(after, before, f"letters on {focus}")
+            self.assertFalse(after["ended"])
+
+    def test_arrows_move_across_the_grid_and_stop_at_its_edges(self):
+        moves = [
+            (Keys.LEFT, "cmd1x1"), (Keys.UP, "cmd1x1"), (Keys.RIGHT, "cmd1x2"),
+            (Keys.DOWN, "cmd2x2"), (Keys.DOWN, "cmd3x2"), (Keys.LEFT, "cmd3x1"),
+            (Keys.UP, "cmd2x1"), (Keys.RIGHT, "cmd2x2"),
+        ]
+        for key, to in moves:
+            self.keys(key)
+            self.assertEqual(self.focused(), to)
+        self.assertEqual(self.result(), "", "moving the focus presses nothing")
+        self.focus_on("cmd10x10")
+        self.keys(Keys.DOWN, Keys.RIGHT)
+        self.assertEqual(self.focused(), "cmd10x10")
+        self.keys(Keys.UP, Keys.LEFT)
+        self.assertEqual(self.focused(), "cmd9x9")
+        self.assertEqual(self.result(), " 20", "the click's answer, and no other")
+
+    def test_enter_and_space_press_only_the_focused_button(self):
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("10", Keys.ESCAPE, Keys.ENTER)
+        controls = self.main()["controls"]
+        self.assertEqual((controls["txtYourGuess"]["value"], controls["txtResult"]["value"]),
+                         ("10", ""))
+        for focus, key, verdict in (("cmd3x7", Keys.ENTER, "Right!"),
+                                    ("cmd1x1", Keys.SPACE, "Try Again!"),
+                                    ("cmd2x8", Keys.ENTER, "Right!")):
+            self.focus_on(focus)
+            self.keys(Keys.ESCAPE)
+            self.keys(key)
+            self.wait_for(f"{verdict} after {focus}",
+                          "return document.querySelector('[data-name=txtResult]').value"
+                          " === arguments[0]", verdict)
+        self.assertFalse(self.state()["ended"])
+
+    def test_an_open_menu_takes_the_arrows_enter_and_its_letters(self):
+        self.alt("m")
+        marked = "return document.querySelector('.menu-item.marked')?.textContent.slice(1)"
+        self.assertEqual(self.js(marked), "Give Answer")
+        self.keys(Keys.DOWN, Keys.DOWN)
+        self.assertEqual(self.js(marked), "Exit", "over the separator")
+        self.keys(Keys.DOWN)
+        self.assertEqual(self.js(marked), "Give Answer", "round to the top")
+        self.keys(Keys.RIGHT)
+        self.assertEqual((self.main()["openMenu"], self.js(marked)), ("Help", "About...."))
+        self.keys(Keys.LEFT, Keys.DOWN, Keys.ENTER)
+        main = self.main()
+        self.assertIsNone(main["openMenu"])
+        self.assertTrue(main["menus"]["Figure Answer"]["checked"])
+        self.assertEqual(self.focused(), "cmd1x1", "the focus goes back where it was")
+        self.alt("m")
+        self.keys("g")
+        self.assertTrue(self.main()["menus"]["Give Answer"]["checked"])
+
+
+if __name__ == "__main__":
+    page_driver.run(globals())

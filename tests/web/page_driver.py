@@ -1,0 +1,246 @@
+"""The web page under test: served from the build's site folder on a free port of 127.0.0.1,
+opened in a fresh headless Chromium driven through Selenium, and read back in one script call
+at a time (each WebDriver call costs tens of milliseconds).
+
+A test module subclasses PageTest; every test starts on a freshly loaded page. A failed test
+leaves a screenshot and the browser's console in SUMORA_E2E_ARTIFACTS, which CTest sets to the
+build folder's e2e-artifacts/."""
+
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+WAIT_SECONDS = 20
+
+# Everything that the tests read of the page, in one call: the windows, every control by the
+# name its layout gives it, the menus, the focus and the notices.
+STATE_SCRIPT = """
+const named = (root) => Object.fromEntries([...root.querySelectorAll('[data-name]')].map((box) => {
+  const input = box.matches('input') ? box : box.querySelector(':scope > input');
+  const caption = box.matches('label.label') ? box
+      : box.querySelector(':scope > span, :scope > legend, :scope > label');
+  return [box.dataset.name, {
+    caption: caption ? caption.textContent : null,
+    value: input && input.type === 'text' ? input.value : null,
+    enabled: !(box.disabled || (input && input.disabled) || box.matches('.disabled')),
+    chosen: input && input.type === 'radio' ? input.checked : null,
+  }];
+}));
+const active = document.activeElement;
+const focusBox = active && active.closest('[data-name]');
+const windows = {};
+for (const win of document.querySelectorAll('.sumora-window')) {
+  const menus = {};
+  for (const item of win.querySelectorAll('.menu-item')) {
+    menus[item.textContent.replace('\\u2713', '')] = {
+      checked: item.getAttribute('aria-checked') === 'true',
+      markShown: getComputedStyle(item.querySelector('.check')).visibility === 'visible',
+    };
+  }
+  const openMenu = [...win.querySelectorAll('.menu')].find((menu) => !menu.hidden);
+  windows[win.dataset.window] = {
+    visible: !win.hidden,
+    title: win.querySelector('.title-bar .title').textContent,
+    controls: named(win),
+    menus,
+    openMenu: openMenu ? openMenu.getAttribute('aria-label') : null,
+    live: win.querySelector('.live').textContent,
+  };
+}
+return {
+  title: document.title,
+  windows,
+  focus: focusBox ? [focusBox.closest('.sumora-window').dataset.window, focusBox.dataset.name]
+      : null,
+  focusInMenu: !!(active && active.closest('.menu')),
+  ended: !document.getElementById('sumora-ended').hidden,
+  failed: !document.getElementById('sumora-failed').hidden,
+};
+"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):  # noqa: A002 - the base class's name
+        pass
+
+
+class SiteServer:
+    """The site folder on a free port of 127.0.0.1, in a thread of the test's process."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def start_browser(scale=1, width=900, height=800):
+    """A fresh headless Chromium with its own profile; the caller quits it."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    profile = tempfile.mkdtemp(prefix="sumora-chromium-")
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--no-first-run", f"--user-data-dir={profile}",
+                     f"--window-size={width},{height}", f"--force-device-scale-factor={scale}"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.sumora_profile = profile
+    return driver
+
+
+def quit_browser(driver):
+    driver.quit()
+    shutil.rmtree(driver.sumora_profile, ignore_errors=True)
+
+
+def site_folder():
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: {sys.argv[0]} <site folder> [unittest options]")
+    folder = pathlib.Path(sys.argv.pop(1))
+    if not (folder / "index.html").is_file():
+        sys.exit(f"{folder} holds no index.html: build the web preset first")
+    return folder
+
+
+class PageTest(unittest.TestCase):
+    """One server and one browser for the module's tests; a fresh page for each test."""
+
+    scale = 1
+    folder = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(cls.folder)
+        cls.driver = start_browser(cls.scale)
+
+    @classmethod
+    def tearDownClass(cls):
+        quit_browser(cls.driver)
+        cls.server.close()
+
+    def setUp(self):
+        self.load()
+
+    def tearDown(self):
+        result = self._outcome.result
+        failed = any(test is self for test, _ in result.failures + result.errors)
+        if failed:
+            self.keep_artifacts()
+        # Whatever the test did, the page never reported an error.
+        errors = [entry for entry in self.driver.get_log("browser")
+                  if entry["level"] == "SEVERE"]
+        if not failed:
+            self.assertEqual(errors, [], "the browser's console reported errors")
+
+    def keep_artifacts(self):
+        # CTest names the build folder's e2e-artifacts/; a test run by hand, the temporary folder.
+        folder = pathlib.Path(os.environ.get("SUMORA_E2E_ARTIFACTS") or
+                              pathlib.Path(tempfile.gettempdir()) / "sumora-e2e-artifacts")
+        folder.mkdir(parents=True, exist_ok=True)
+        name = self.id().rsplit(".", 2)[-2:]
+        stem = folder / f"web-{'-'.join(name)}"
+        self.driver.save_screenshot(f"{stem}.png")
+        with open(f"{stem}.log", "w", encoding="utf-8") as log:
+            for entry in self.driver.get_log("browser"):
+                log.write(f"{entry['level']} {entry['message']}\n")
+        print(f"\nScreenshot and console of the failure: {stem}.png, {stem}.log", file=sys.stderr)
+
+    # --- the page ---
+
+    def load(self):
+        self.driver.get(self.server.url)
+        self.wait_for("the main window",
+                      "const w = document.querySelector('[data-window=frmSumora]');"
+                      "return !!w && !w.hidden && document.activeElement !== document.body")
+        # The main window's controls, found once: a WebDriver call for each would cost more than
+        # the test.
+        self.elements = self.driver.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll("
+            "'[data-window=frmSumora] [data-name]')].map((e) => [e.dataset.name, e]))")
+
+    def wait_for(self, what, script, *args):
+        try:
+            return WebDriverWait(self.driver, WAIT_SECONDS, poll_frequency=0.02).until(
+                lambda driver: driver.execute_script(script, *args))
+        except TimeoutException:
+            self.fail(f"timed out waiting for {what}")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def state(self):
+        return self.js(STATE_SCRIPT)
+
+    def main(self, state=None):
+        return (state or self.state())["windows"]["frmSumora"]
+
+    def element(self, name, window="frmSumora"):
+        """A control's element (a radio's label, the box of the others), found anew."""
+        return self.js("return document.querySelector("
+                       "`[data-window='${arguments[0]}'] [data-name='${arguments[1]}']`)",
+                       window, name)
+
+    def click(self, name, window="frmSumora"):
+        """A real press and release of the mouse's button over the control's middle, whatever
+        lies on top there (WebDriver's own element click refuses a disabled box)."""
+        element = self.elements.get(name) if window == "frmSumora" else None
+        ActionChains(self.driver).move_to_element(element or self.element(name, window)) \
+            .click().perform()
+
+    def click_menu(self, title, item):
+        """Opens a menu and chooses an item with two real clicks."""
+        find = ("return [...document.querySelectorAll(arguments[0])]"
+                ".find((e) => e.textContent.replace('\\u2713', '') === arguments[1])")
+        self.js(find, ".menu-title", title).click()
+        self.js(find, ".menu:not([hidden]) .menu-item", item).click()
+
+    def keys(self, *keys):
+        """Real key strokes, one after the other."""
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.send_keys(key)
+        chain.perform()
+
+    def alt(self, letter):
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+
+    def shift_tab(self, times=1):
+        chain = ActionChains(self.driver).key_down(Keys.SHIFT)
+        for _ in range(times):
+            chain.send_keys(Keys.TAB)
+        chain.key_up(Keys.SHIFT).perform()
+
+    def focus(self):
+        return self.state()["focus"]
+
+
+def run(test_module_globals):
+    """Runs the module's tests against the site folder named on the command line."""
+    PageTest.folder = site_folder()
+    started = time.monotonic()
+    program = unittest.main(module=test_module_globals["__name__"], exit=False, verbosity=2)
+    print(f"{time.monotonic() - started:.1f} s", file=sys.stderr)
+    sys.exit(0 if program.result.wasSuccessful() else 1)

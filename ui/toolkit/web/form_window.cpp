@@ -1,0 +1,426 @@
+#include "ui/toolkit/web/form_window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "base/fail.h"
+#include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/stacking_order.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/web/look.h"
+#include "ui/toolkit/web/pictures.h"
+
+namespace sumora::toolkit::web {
+
+namespace {
+
+// CSS pixels are 1/96 inch.
+constexpr int kCssDpi = 96;
+
+int asInt(std::size_t id) {
+    return static_cast<int>(id);
+}
+
+page::ElementKind elementKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return page::ElementKind::Label;
+        case ControlKind::TextBox:
+            return page::ElementKind::TextBox;
+        case ControlKind::CommandButton:
+            return page::ElementKind::CommandButton;
+        case ControlKind::OptionButton:
+            return page::ElementKind::OptionButton;
+        case ControlKind::Frame:
+            break;
+    }
+    return page::ElementKind::Frame;
+}
+
+page::MenuKind menuKind(MenuEntryKind kind) {
+    switch (kind) {
+        case MenuEntryKind::Title:
+            return page::MenuKind::Title;
+        case MenuEntryKind::Item:
+            return page::MenuKind::Item;
+        case MenuEntryKind::Separator:
+            break;
+    }
+    return page::MenuKind::Separator;
+}
+
+// A label shows its caption as written; the other kinds underline their access key.
+page::ShownCaption shownAs(ControlKind kind, std::string_view caption) {
+    if (kind == ControlKind::Label) {
+        return {.text = std::string(caption)};
+    }
+    return shownCaption(caption);
+}
+
+std::int32_t pageColour(const std::optional<Colour>& colour) {
+    return colour ? static_cast<std::int32_t>(web::pageColour(*colour)) : -1;
+}
+
+Key coreKey(PageKey key) {
+    switch (key) {
+        case PageKey::Tab:
+            return Key::Tab;
+        case PageKey::Enter:
+            return Key::Enter;
+        case PageKey::Up:
+            return Key::Up;
+        case PageKey::Down:
+            return Key::Down;
+        case PageKey::Left:
+            return Key::Left;
+        case PageKey::Right:
+            return Key::Right;
+        case PageKey::Space:
+            return Key::Space;
+        case PageKey::Character:
+            return Key::Character;
+        case PageKey::Escape:
+        case PageKey::Other:
+            break;
+    }
+    return Key::Other;
+}
+
+MenuKey menuKey(const PageKeyStroke& stroke) {
+    switch (stroke.key) {
+        case PageKey::Up:
+            return MenuKey::Up;
+        case PageKey::Down:
+            return MenuKey::Down;
+        case PageKey::Left:
+            return MenuKey::Left;
+        case PageKey::Right:
+            return MenuKey::Right;
+        case PageKey::Enter:
+        case PageKey::Space:
+            return MenuKey::Choose;
+        case PageKey::Escape:
+        case PageKey::Tab:
+            return MenuKey::Close;
+        case PageKey::Character:
+            return stroke.control ? MenuKey::Other : MenuKey::Character;
+        case PageKey::Other:
+            break;
+    }
+    return MenuKey::Other;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber number, int layer)
+    : BuiltWindow(std::move(spec), events),
+      number_(number),
+      layer_(layer),
+      menus_(this->spec().menu) {
+    const WindowSpec& layout = this->spec();
+    page::createWindow(number_, layer_,
+                       layout.frame == WindowFrame::TitleOnlyTool ? page::WindowKind::TitleOnly
+                                                                  : page::WindowKind::Sizable,
+                       {.left = twipsToPixels(layout.left, kCssDpi),
+                        .top = twipsToPixels(layout.top, kCssDpi),
+                        .clientWidth = twipsToPixels(layout.clientWidth, kCssDpi),
+                        .clientHeight = twipsToPixels(layout.clientHeight, kCssDpi)},
+                       web::pageColour(layout.background), layout.name);
+    setTitle(layout.title);
+    page::setDefaultFont(number_, defaultCssFont());
+    if (layout.icon != nullptr) {
+        const std::vector<std::uint8_t> rgba = rgbaPixels(*layout.icon);
+        page::setIcon(number_,
+                      {.width = layout.icon->width, .height = layout.icon->height, .rgba = rgba});
+    }
+    buildMenu();
+
+    const std::size_t count = layout.controls.size();
+    parents_.reserve(count);
+    enabled_.reserve(count);
+    for (ControlId id = 0; id < count; ++id) {
+        // A frame's element holds what is drawn in it, so that the browser groups an option
+        // group under the frame's caption.
+        parents_.push_back(frameAround(layout, id));
+        enabled_.push_back(layout.controls[id].enabled ? 1 : 0);
+    }
+    // Each control paints over those before it in the stacking order.
+    std::vector<int> layers(count, 0);
+    const std::vector<ControlId> order = stackingOrder(layout);
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        layers[order[place]] = asInt(place);
+    }
+    // The elements follow the tab order, each frame before what lies in it, so that the browser
+    // reads them, and walks an option group, in the window's own order.
+    std::vector<ControlId> byTabPlace(count);
+    for (ControlId id = 0; id < count; ++id) {
+        byTabPlace[static_cast<std::size_t>(layout.controls[id].tabPlace)] = id;
+    }
+    std::vector<char> built(count, 0);
+    for (const ControlId id : byTabPlace) {
+        build(id, layers, built);
+    }
+    focusFirst();
+}
+
+FormWindow::~FormWindow() {
+    page::removeWindow(number_);
+}
+
+void FormWindow::buildMenu() {
+    std::optional<MenuId> title;
+    for (MenuId id = 0; id < spec().menu.size(); ++id) {
+        const MenuEntry& entry = spec().menu[id];
+        if (entry.kind == MenuEntryKind::Title) {
+            title = id;
+        }
+        // The layout check has made sure that a title comes first.
+        page::addMenuEntry(number_, asInt(id), title ? asInt(*title) : -1, menuKind(entry.kind),
+                           entry.kind == MenuEntryKind::Separator ? page::ShownCaption{}
+                                                                  : shownCaption(entry.caption),
+                           checked(id));
+    }
+}
+
+void FormWindow::build(ControlId control, const std::vector<int>& layers,
+                       std::vector<char>& built) {
+    if (built[control] != 0) {
+        return;
+    }
+    built[control] = 1;
+    const std::optional<ControlId> parent = parents_[control];
+    if (parent) {
+        build(*parent, layers, built);
+    }
+    const ControlSpec& spec = controlSpec(control);
+    PixelRect r =
+        twipsToPixels(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, kCssDpi);
+    if (parent && parent != parentOf(this->spec(), control)) {
+        // Drawn over a frame of its own parent: placed in the frame, on the same pixels.
+        const Rect& frame = controlSpec(*parent).rect;
+        r.x -= twipsToPixels(frame.left, kCssDpi);
+        r.y -= twipsToPixels(frame.top, kCssDpi);
+    }
+    page::createControl(
+        number_, asInt(control), elementKind(spec.kind), parent ? asInt(*parent) : -1,
+        {.x = r.x, .y = r.y, .width = r.width, .height = r.height, .layer = layers[control]},
+        {.alignRight = spec.alignment == Alignment::Right,
+         .alignCenter = spec.alignment == Alignment::Center,
+         .wordWrap = spec.wordWrap,
+         .visible = spec.visible},
+        spec.name);
+    if (spec.background || spec.foreground) {
+        page::setColours(number_, asInt(control), pageColour(spec.background),
+                         pageColour(spec.foreground));
+    }
+    if (spec.font) {
+        page::setFont(number_, asInt(control), cssFont(*spec.font));
+    }
+    if (spec.pointer != nullptr) {
+        const std::vector<std::uint8_t> rgba = rgbaPixels(spec.pointer->image);
+        page::setPointer(number_, asInt(control),
+                         {.width = spec.pointer->image.width,
+                          .height = spec.pointer->image.height,
+                          .rgba = rgba},
+                         spec.pointer->hotX, spec.pointer->hotY);
+    }
+    if (spec.kind == ControlKind::TextBox) {
+        page::setText(number_, asInt(control), spec.caption);
+        page::setAccessibleName(number_, asInt(control), accessibleName(control));
+    } else {
+        showCaption(control, caption(control));
+    }
+    if (spec.kind == ControlKind::OptionButton && spec.chosen) {
+        page::setChosen(number_, asInt(control));
+    }
+    if (!spec.enabled) {
+        page::setEnabled(number_, asInt(control), false);
+    }
+}
+
+void FormWindow::setTitle(std::string_view title) {
+    page::setTitle(number_, title);
+    // The window that owns every other (the start-up window) names the page, as a program's
+    // main window names its entry in the task bar.
+    if (layer_ == 0) {
+        page::setDocumentTitle(title);
+    }
+}
+
+void FormWindow::setEnabled(ControlId control, bool enabled) {
+    const bool hadFocus = focused() == control;
+    enabled_.at(control) = enabled ? 1 : 0;
+    page::setEnabled(number_, asInt(control), enabled);
+    // The focus does not stay on a control that cannot take it: it goes on as Tab takes it.
+    if (!enabled && hadFocus) {
+        static_cast<void>(handleKey({.key = Key::Tab}));
+    }
+}
+
+bool FormWindow::value(ControlId control) const {
+    return controlSpec(control).kind == ControlKind::OptionButton &&
+           page::chosen(number_, asInt(control));
+}
+
+void FormWindow::setVisible(bool visible) {
+    if (!visible) {
+        if (menus_.openTitle()) {
+            menus_.close();
+            showMenu();
+        }
+        page::showWindow(number_, false);
+        visible_ = false;
+        return;
+    }
+    if (!visible_ && !focused()) {
+        focusFirst();
+    }
+    visible_ = true;
+    // Shown, in front of the windows of its layer and active: its focus control takes the focus.
+    page::showWindow(number_, true);
+}
+
+NativeHandle FormWindow::nativeHandle() const {
+    return reinterpret_cast<NativeHandle>(this);
+}
+
+void FormWindow::showCaption(ControlId control, std::string_view caption) {
+    page::setCaption(number_, asInt(control), shownAs(controlSpec(control).kind, caption));
+    page::setAccessibleName(number_, asInt(control), accessibleName(control));
+}
+
+std::string FormWindow::typedText(ControlId textBox) const {
+    return page::text(number_, asInt(textBox));
+}
+
+void FormWindow::showText(ControlId textBox, std::string_view text) {
+    page::setText(number_, asInt(textBox), text);
+    // A box that the user cannot type into shows what the program says: it is read out.
+    if (!available(textBox)) {
+        page::announce(number_, text);
+    }
+}
+
+void FormWindow::showChecked(MenuId item, bool checked) {
+    page::setMenuChecked(number_, asInt(item), checked);
+}
+
+bool FormWindow::available(ControlId control) const {
+    for (std::optional<ControlId> at = control; at; at = parents_.at(*at)) {
+        if (enabled_.at(*at) == 0 || !controlSpec(*at).visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<ControlId> FormWindow::focused() const {
+    const int control = page::focusedControl(number_);
+    if (control < 0 || static_cast<std::size_t>(control) >= spec().controls.size()) {
+        return std::nullopt;
+    }
+    return static_cast<ControlId>(control);
+}
+
+void FormWindow::moveFocus(ControlId control, FocusReason reason) {
+    // As the desktop's text boxes do, one reached by the keyboard has its text selected.
+    const bool byKeyboard = reason == FocusReason::Tab || reason == FocusReason::Backtab ||
+                            reason == FocusReason::AccessKey;
+    page::focusControl(number_, asInt(control),
+                       byKeyboard && controlSpec(control).kind == ControlKind::TextBox);
+}
+
+void FormWindow::press(ControlId control) {
+    switch (controlSpec(control).kind) {
+        case ControlKind::CommandButton:
+            reportClick(control);
+            break;
+        case ControlKind::OptionButton:
+            page::setChosen(number_, asInt(control));
+            page::focusControl(number_, asInt(control), false);
+            reportChosen(control);
+            break;
+        case ControlKind::Label:
+        case ControlKind::TextBox:
+        case ControlKind::Frame:
+            break;
+    }
+}
+
+void FormWindow::openMenu(MenuId title) {
+    menus_.open(title, true);
+    showMenu();
+}
+
+void FormWindow::showMenu() {
+    const std::optional<MenuId> title = menus_.openTitle();
+    const std::optional<MenuId> marked = menus_.marked();
+    page::showMenu(number_, title ? asInt(*title) : -1, marked ? asInt(*marked) : -1);
+    // A closed menu gives the keyboard back to the control that had it.
+    if (!title) {
+        if (const std::optional<ControlId> focus = focused()) {
+            page::focusControl(number_, asInt(*focus), false);
+        }
+    }
+}
+
+void FormWindow::carryOut(const MenuBar::Outcome& outcome) {
+    using Kind = MenuBar::Outcome::Kind;
+    if (outcome.kind == Kind::Nothing) {
+        return;
+    }
+    showMenu();
+    if (outcome.kind == Kind::Chosen) {
+        reportMenu(outcome.item);
+    }
+}
+
+void FormWindow::clicked(ControlId control) {
+    const ControlKind kind = controlSpec(control).kind;
+    if (kind == ControlKind::CommandButton || kind == ControlKind::Label) {
+        reportClick(control);
+    }
+}
+
+void FormWindow::chosen(ControlId control) {
+    if (controlSpec(control).kind == ControlKind::OptionButton) {
+        reportChosen(control);
+    }
+}
+
+bool FormWindow::key(const PageKeyStroke& stroke) {
+    if (menus_.openTitle()) {
+        // Alt and a letter is the window's access key again; any other key is the menu's.
+        if (!(stroke.alt && stroke.key == PageKey::Character)) {
+            carryOut(menus_.key(menuKey(stroke), stroke.character));
+            return true;
+        }
+        menus_.close();
+        showMenu();
+    }
+    return handleKey({.key = coreKey(stroke.key),
+                      .character = stroke.character,
+                      .shift = stroke.shift,
+                      .control = stroke.control,
+                      .alt = stroke.alt});
+}
+
+void FormWindow::menuClicked(MenuId entry) {
+    carryOut(menus_.click(entry));
+}
+
+void FormWindow::menuHovered(MenuId entry) {
+    carryOut(menus_.hover(entry));
+}
+
+void FormWindow::menuDismissed() {
+    if (menus_.openTitle()) {
+        menus_.close();
+        showMenu();
+    }
+}
+
+}  // namespace sumora::toolkit::web

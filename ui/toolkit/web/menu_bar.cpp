@@ -1,0 +1,143 @@
+#include "ui/toolkit/web/menu_bar.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "ui/toolkit/access_keys.h"
+
+namespace sumora::toolkit::web {
+
+namespace {
+
+using Kind = MenuBar::Outcome::Kind;
+
+char32_t folded(char32_t c) {
+    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+}
+
+// The entry `step` places from `from` in the list, wrapping at both ends; the first (or last)
+// entry when nothing is marked.
+std::optional<MenuId> stepped(const std::vector<MenuId>& list, std::optional<MenuId> from,
+                              int step) {
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(list.size());
+    const auto found = from ? std::find(list.begin(), list.end(), *from) : list.end();
+    if (found == list.end()) {
+        return step > 0 ? list.front() : list.back();
+    }
+    const std::ptrdiff_t at = ((found - list.begin()) + step + count) % count;
+    return list[static_cast<std::size_t>(at)];
+}
+
+}  // namespace
+
+std::vector<MenuId> MenuBar::items(MenuId title) const {
+    std::vector<MenuId> found;
+    for (MenuId id = title + 1; id < entries_.size(); ++id) {
+        if (entries_[id].kind == MenuEntryKind::Title) {
+            break;
+        }
+        if (entries_[id].kind == MenuEntryKind::Item) {
+            found.push_back(id);
+        }
+    }
+    return found;
+}
+
+std::vector<MenuId> MenuBar::titles() const {
+    std::vector<MenuId> found;
+    for (MenuId id = 0; id < entries_.size(); ++id) {
+        if (entries_[id].kind == MenuEntryKind::Title) {
+            found.push_back(id);
+        }
+    }
+    return found;
+}
+
+void MenuBar::open(MenuId title, bool markFirst) {
+    open_ = title;
+    marked_.reset();
+    if (markFirst) {
+        const std::vector<MenuId> list = items(title);
+        if (!list.empty()) {
+            marked_ = list.front();
+        }
+    }
+}
+
+void MenuBar::close() {
+    open_.reset();
+    marked_.reset();
+}
+
+MenuBar::Outcome MenuBar::choose(MenuId item) {
+    close();
+    return {.kind = Kind::Chosen, .item = item};
+}
+
+MenuBar::Outcome MenuBar::key(MenuKey key, char32_t character) {
+    if (!open_) {
+        return {};
+    }
+    switch (key) {
+        case MenuKey::Up:
+        case MenuKey::Down:
+            marked_ = stepped(items(*open_), marked_, key == MenuKey::Down ? 1 : -1);
+            return {.kind = Kind::Changed};
+        case MenuKey::Left:
+        case MenuKey::Right:
+            if (const std::optional<MenuId> title =
+                    stepped(titles(), open_, key == MenuKey::Right ? 1 : -1)) {
+                open(*title, true);
+            }
+            return {.kind = Kind::Changed};
+        case MenuKey::Choose:
+            return marked_ ? choose(*marked_) : Outcome{};
+        case MenuKey::Close:
+            close();
+            return {.kind = Kind::Closed};
+        case MenuKey::Character:
+            for (const MenuId item : items(*open_)) {
+                if (accessKey(entries_[item].caption) == folded(character)) {
+                    return choose(item);
+                }
+            }
+            return {};
+        case MenuKey::Other:
+            break;
+    }
+    return {};
+}
+
+MenuBar::Outcome MenuBar::click(MenuId entry) {
+    if (entry >= entries_.size()) {
+        return {};
+    }
+    switch (entries_[entry].kind) {
+        case MenuEntryKind::Title:
+            if (open_ == entry) {
+                close();
+                return {.kind = Kind::Closed};
+            }
+            open(entry, false);
+            return {.kind = Kind::Changed};
+        case MenuEntryKind::Item:
+            return choose(entry);
+        case MenuEntryKind::Separator:
+            break;
+    }
+    return {};
+}
+
+MenuBar::Outcome MenuBar::hover(MenuId entry) {
+    if (!open_ || entry >= entries_.size() || entries_[entry].kind != MenuEntryKind::Title ||
+        open_ == entry) {
+        return {};
+    }
+    open(entry, false);
+    return {.kind = Kind::Changed};
+}
+
+}  // namespace sumora::toolkit::web

@@ -1,0 +1,119 @@
+#pragma once
+
+// What the program asks of the page (page/page.js): each request one function imported from the
+// page's "page" module. The page makes and changes elements and reports the user's input back
+// through the exports (exports.cpp); it decides nothing. Windows are numbered by the session,
+// controls and menu entries by their index in the window's layout; -1 stands for none. Texts are
+// UTF-8, colours 0xRRGGBB, places and sizes CSS pixels.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/access_keys.h"
+
+namespace sumora::toolkit::web::page {
+
+// A caption as shown, with the bytes of its access key (underlined).
+using toolkit::ShownCaption;
+using WindowNumber = int;
+
+// How an element is made, in the numbering that the page knows.
+enum class ElementKind : std::int32_t { Label, TextBox, CommandButton, OptionButton, Frame };
+enum class WindowKind : std::int32_t { Sizable, TitleOnly };
+enum class MenuKind : std::int32_t { Title, Item, Separator };
+
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+struct ElementPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    // Further towards the front the higher, among the element's siblings.
+    int layer = 0;
+};
+
+struct ElementLook {
+    bool alignRight = false;
+    bool alignCenter = false;
+    bool wordWrap = false;
+    bool visible = true;
+};
+
+// A font as CSS takes it. An empty family keeps the window's default face, which is drawn
+// semi-condensed (defaultWidth).
+struct CssFont {
+    std::string family;
+    double points = 0.0;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    bool defaultWidth = false;
+};
+
+// RGBA pixels, row by row from the top-left one.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> rgba;
+};
+
+// A hidden window; a window of a higher layer stays in front of those of lower layers.
+void createWindow(WindowNumber window, int layer, WindowKind kind, const WindowPlace& place,
+                  std::uint32_t background, std::string_view name);
+void setTitle(WindowNumber window, std::string_view title);
+// The title of the page itself, as the browser shows it in its tab.
+void setDocumentTitle(std::string_view title);
+void setIcon(WindowNumber window, const Picture& icon);
+void setDefaultFont(WindowNumber window, const CssFont& font);
+void showWindow(WindowNumber window, bool visible);
+void removeWindow(WindowNumber window);
+
+void addMenuEntry(WindowNumber window, int entry, int title, MenuKind kind,
+                  const ShownCaption& caption, bool checked);
+void setMenuChecked(WindowNumber window, int entry, bool checked);
+// Opens the menu under `title` (-1 closes every menu) with `highlighted` marked and focused (-1:
+// the menu itself takes the focus).
+void showMenu(WindowNumber window, int title, int highlighted);
+
+void createControl(WindowNumber window, int control, ElementKind kind, int parent,
+                   const ElementPlace& place, const ElementLook& look, std::string_view name);
+void setColours(WindowNumber window, int control, std::int32_t background, std::int32_t foreground);
+void setFont(WindowNumber window, int control, const CssFont& font);
+void setCaption(WindowNumber window, int control, const ShownCaption& caption);
+void setAccessibleName(WindowNumber window, int control, std::string_view name);
+void setPointer(WindowNumber window, int control, const Picture& picture, int hotX, int hotY);
+void setEnabled(WindowNumber window, int control, bool enabled);
+void setChosen(WindowNumber window, int control);
+[[nodiscard]] bool chosen(WindowNumber window, int control);
+void setText(WindowNumber window, int control, std::string_view text);
+[[nodiscard]] std::string text(WindowNumber window, int control);
+// Says the text through assistive technology (the window's live region).
+void announce(WindowNumber window, std::string_view text);
+// Focuses the control, or makes it the one that takes the focus when its hidden window shows; a
+// text box reached by the keyboard has its text selected (`selectAll`).
+void focusControl(WindowNumber window, int control, bool selectAll);
+// The control that has, or last had, the window's keyboard focus; -1 for none.
+[[nodiscard]] int focusedControl(WindowNumber window);
+
+// A CSS custom property of the page, `--name`, as a colour.
+void setColourProperty(std::string_view name, std::uint32_t colour);
+// Whether the browser has the face installed.
+[[nodiscard]] bool hasFace(std::string_view face);
+// Opens the address in a new browsing context that cannot reach back into the page.
+void openAddress(std::string_view address);
+// The program has ended: the page takes its windows down once the current event is handled.
+void quit();
+// Hands the running program to the page, which calls it from then on, and goes back to the
+// browser's event loop without returning.
+[[noreturn]] void run(void* session);
+
+}  // namespace sumora::toolkit::web::page

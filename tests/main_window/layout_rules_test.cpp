@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/main_window/recorded_main_window.h"
 #include "tests/support/stacking_check.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/toolkit/layout_check.h"
 
 namespace sumora::tests {
 namespace {
@@ -63,6 +66,16 @@ TEST(MainWindowStacking, TheOptionButtonsLieOnTheFrameAndTheGuessLabelOnTheResul
                                                     {"optDiv", "fraOper"},
                                                     {"optDiv", "optSubtract"},
                                                     {"Label1", "lblResult"}});
+}
+
+TEST(MainWindowFrames, TheOptionButtonsAreDrawnOverTheOperationFrame) {
+    const toolkit::WindowSpec main = main_window::mainWindowLayout();
+    const auto id = [&main](std::string_view name) { return toolkit::controlId(main, name); };
+    for (const char* option : {"optAddition", "optSubtract", "optMult", "optDiv"}) {
+        EXPECT_EQ(toolkit::frameAround(main, id(option)), id("fraOper")) << option;
+    }
+    EXPECT_EQ(toolkit::frameAround(main, id("cmd1x1")), std::nullopt);
+    EXPECT_EQ(toolkit::frameAround(main, id("Label1")), std::nullopt);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/main_window/main_window_layout.h"
-
 namespace sumora::toolkit {
 namespace {
 
@@ -135,13 +133,6 @@ TEST(LayoutCheck, AControlLiesInItsParentOrInAFrameThatItIsDrawnOverWhole) {
     EXPECT_EQ(around("optAcross"), "(none)") << "it reaches out of the frame";
     EXPECT_EQ(around("lblTop"), "(none)") << "it lies in front of no frame";
     EXPECT_EQ(around("fraOuter"), "(none)");
-
-    // The main window's option buttons are drawn over its frame.
-    const WindowSpec main = main_window::mainWindowLayout();
-    for (const char* option : {"optAddition", "optSubtract", "optMult", "optDiv"}) {
-        EXPECT_EQ(frameAround(main, controlId(main, option)), controlId(main, "fraOper")) << option;
-    }
-    EXPECT_EQ(frameAround(main, controlId(main, "cmd1x1")), std::nullopt);
 }
 
 }  // namespace

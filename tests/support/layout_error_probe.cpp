@@ -1,5 +1,6 @@
-// A program whose one window cannot be built, for the test of how the Windows backend reports a
-// failure it cannot go on from: the layout's stacking pairs form a cycle.
+// A program whose one window cannot be built, for the tests of how a backend reports a failure it
+// cannot go on from (the Windows program with a message, the web page where the build has no
+// exceptions): the layout's stacking pairs form a cycle.
 #include <memory>
 
 #include "ui/toolkit/project.h"
@@ -16,7 +17,7 @@ class BrokenForm final : public Form {
         layout_.clientWidth = 1500;
         layout_.clientHeight = 1500;
         layout_.controls = {
-            {.kind = ControlKind::Label, .name = "lblA", .caption = "A"},
+            {.kind = ControlKind::Label, .name = "lblA", .caption = "A", .tabPlace = 0},
             {.kind = ControlKind::Label, .name = "lblB", .caption = "B", .tabPlace = 1}};
         layout_.stacking = {{.front = "lblA", .behind = "lblB"},
                             {.front = "lblB", .behind = "lblA"}};

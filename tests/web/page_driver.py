@@ -17,15 +17,36 @@ import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
-
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+# CTest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
+SKIP_CODE = 77
+
+
+def _skip_unless_browser():
+    """Ends the test as skipped, with the reason, where the browser or its driver is not
+    installed: a machine without them cannot run it, which says nothing about the page."""
+    missing = [package for path, package in ((CHROMIUM, "chromium"),
+                                             (CHROMEDRIVER, "chromium-driver"))
+               if not os.access(path, os.X_OK)]
+    try:
+        import selenium  # noqa: F401 - only whether it is there
+    except ImportError:
+        missing.append("python3-selenium")
+    if missing:
+        print(f"skipped: the browser tools are missing (install {' '.join(missing)})")
+        sys.exit(SKIP_CODE)
+
+
+_skip_unless_browser()
+
+from selenium import webdriver  # noqa: E402 - after the check that it is installed
+from selenium.common.exceptions import TimeoutException  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
 WAIT_SECONDS = 20
 
 # Everything that the tests read of the page, in one call: the windows, every control by the

@@ -6,8 +6,10 @@
 #                   NAMESPACE <namespace> FUNCTION <function>
 #                   [RESOURCE_ID <id>] [ICO] [CUR] [PNG_SCALES <factor>...])
 #
-# Adds the C++ source that defines the picture as static toolkit data to <target>; the data
-# carries RESOURCE_ID, the Windows resource that holds the same picture in the executable (the
+# Writes the C++ that defines the picture as static toolkit data into pixmaps/<stem>.inc of the
+# current build folder, for <stem>.cpp beside the picture to include, and adds both to <target>.
+# The compiled file is thus in the source tree, where its name is the same in every build folder
+# (AddressSanitizer writes it into the executable). The data carries RESOURCE_ID, the Windows resource that holds the same picture in the executable (the
 # resource script takes the id from here), or 0. With ICO or
 # CUR it also writes the Windows .ico or .cur file; with ICO also the bare image that an icon
 # resource holds (.dib). With PNG_SCALES, one PNG per integer scale factor. These files belong to
@@ -30,12 +32,13 @@ function(sumora_add_pixmap target picture)
     get_filename_component(source ${picture} ABSOLUTE)
     get_filename_component(stem ${picture} NAME_WE)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/pixmaps)
-    set(cpp ${out}/${stem}.cpp)
+    set(cpp ${out}/${stem}.inc)
     set(outputs ${cpp})
     if(NOT arg_RESOURCE_ID)
         set(arg_RESOURCE_ID 0)
     endif()
-    set(options --cpp ${cpp} --header ${arg_HEADER} --namespace ${arg_NAMESPACE}
+    file(RELATIVE_PATH line_name ${PROJECT_BINARY_DIR} ${cpp})
+    set(options --cpp ${cpp} --line-name ./${line_name} --header ${arg_HEADER} --namespace ${arg_NAMESPACE}
                 --function ${arg_FUNCTION} --resource-id ${arg_RESOURCE_ID})
     set(files)
     if(arg_ICO)
@@ -61,7 +64,9 @@ function(sumora_add_pixmap target picture)
         DEPENDS ${source} ${SUMORA_PIXMAP_TOOL}
         COMMENT "Drawing ${stem} from its text picture"
         VERBATIM)
-    target_sources(${target} PRIVATE ${picture} ${cpp})
+    get_filename_component(folder ${source} DIRECTORY)
+    target_sources(${target} PRIVATE ${picture} ${cpp} ${folder}/${stem}.cpp)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
     add_custom_target(pixmap_${stem} DEPENDS ${outputs})
     add_dependencies(${target} pixmap_${stem})

@@ -4,9 +4,35 @@ function(sumora_warnings target)
     if(SUMORA_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    # The lint of the code checks (cmake/checks.cmake), on native builds only: clang-tidy does not
-    # know the cross compiler's system headers.
-    if(SUMORA_CLANG_TIDY_COMMAND AND NOT CMAKE_CROSSCOMPILING)
-        set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${SUMORA_CLANG_TIDY_COMMAND}")
+    sumora_tidy(${target})
+endfunction()
+
+# The lint of the code checks (cmake/checks.cmake): clang-tidy over all of a target's sources at
+# once, with the target's own flags, after its objects are built and whenever one of them is
+# built again (a source or a header it includes changed). A finding stops the build. In a cross
+# build clang is told the target and given the cross compiler's C++ headers, which it does not
+# find by itself.
+function(sumora_tidy target)
+    if(NOT SUMORA_CLANG_TIDY OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+        return()
     endif()
+    set(cross_flags "")
+    if(CMAKE_CROSSCOMPILING)
+        list(APPEND cross_flags --target=${SUMORA_CLANG_TARGET})
+        foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+            if(folder MATCHES "/c\\+\\+")
+                list(APPEND cross_flags -isystem ${folder})
+            endif()
+        endforeach()
+    endif()
+    set(stamp ${PROJECT_BINARY_DIR}/tidy/${target}.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/tidy_target.py
+                ${SUMORA_CLANG_TIDY} ${PROJECT_BINARY_DIR} ${target} ${stamp} ${cross_flags}
+        DEPENDS $<TARGET_OBJECTS:${target}> ${PROJECT_SOURCE_DIR}/tools/tidy_target.py
+                ${SUMORA_CLANG_TIDY_CONFIGS}
+        COMMENT "clang-tidy on ${target}"
+        VERBATIM)
+    add_custom_target(${target}_tidy ALL DEPENDS ${stamp})
 endfunction()

@@ -14,7 +14,7 @@ The palette is the standard 16-colour palette of 4-bit pictures; the colour writ
 legend must be that index's colour, so the text cannot say one colour and mean another.
 
 Outputs (each optional):
-    --cpp FILE       C++ source defining the picture as static toolkit data, with the id of
+    --cpp FILE       C++ defining the picture as static toolkit data, with the id of
                      the Windows resource that carries it (--resource-id, default 0: none)
     --ico FILE       Windows icon file, one 32x32 4-bit image with an AND mask
     --cur FILE       Windows cursor file, the same image with the hot spot
@@ -168,7 +168,7 @@ def png(picture, scale):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def cpp(picture, header, namespace, function, source_name, resource_id):
+def cpp(picture, header, namespace, function, source_name, resource_id, line_name):
     cells = ["T" if index is TRANSPARENT else str(index) for index in picture.pixels]
     rows = [", ".join(cells[y * picture.width:(y + 1) * picture.width])
             for y in range(picture.height)]
@@ -182,8 +182,11 @@ def cpp(picture, header, namespace, function, source_name, resource_id):
         image = f"{{{picture.width}, {picture.height},\n    {{{palette}}},\n    kPixels, 0}}"
         value = f"{{{image}, {picture.hotspot[0]}, {picture.hotspot[1]}, {resource_id}}}"
     pixel_lines = "\n".join(f"    {row}," for row in rows)
+    # The name the compiler gives this file where it writes one into the executable (the
+    # sanitizers do), the same in every build folder.
+    line = f'#line 3 "{line_name}"\n' if line_name else ""
     return f"""// Generated from {source_name}; edit the picture there.
-#include "{header}"
+{line}#include "{header}"
 
 #include <array>
 #include <cstdint>
@@ -222,6 +225,8 @@ def main():
     parser.add_argument("--function", help="name of the function that returns the picture")
     parser.add_argument("--resource-id", type=int, default=0,
                         help="the Windows resource that carries the picture (for --cpp)")
+    parser.add_argument("--line-name",
+                        help="the name the C++ gives itself for the compiler (for --cpp)")
     parser.add_argument("--ico")
     parser.add_argument("--cur")
     parser.add_argument("--dib")
@@ -238,7 +243,7 @@ def main():
             sys.exit("--cpp needs --header, --namespace and --function")
         source_name = args.picture.replace("\\", "/").rsplit("/", 1)[-1]
         write(args.cpp, cpp(picture, args.header, args.namespace, args.function, source_name,
-                            args.resource_id))
+                            args.resource_id, args.line_name))
     if args.ico:
         write(args.ico, icon_file(picture, cursor=False))
     if args.cur:

@@ -14,7 +14,7 @@
 namespace sumora::toolkit {
 namespace {
 
-WindowSpec smallWindow() {
+WindowSpec bookkeepingWindow() {
     using enum ControlKind;
     WindowSpec spec{.name = "frmSmall"};
     // clang-format off
@@ -92,7 +92,7 @@ class ShowingWindow final : public BuiltWindow {
 
 struct Fixture {
     Events events;
-    ShowingWindow window{smallWindow(), events};
+    ShowingWindow window{bookkeepingWindow(), events};
     [[nodiscard]] ControlId id(std::string_view name) const {
         return controlId(window.spec(), name);
     }
@@ -175,7 +175,7 @@ TEST(BuiltWindow, AccessibleNamesAreTheCaptionsAsShownOrTheLayoutsOwn) {
 }
 
 TEST(BuiltWindow, ALayoutThatFailsItsChecksBuildsNoWindow) {
-    WindowSpec spec = smallWindow();
+    WindowSpec spec = bookkeepingWindow();
     spec.controls.back().tabPlace = 0;
     Events events;
     EXPECT_THROW(ShowingWindow(spec, events), std::invalid_argument);

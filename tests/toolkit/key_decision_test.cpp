@@ -15,7 +15,7 @@ namespace {
 
 // A button, a text box, a frame of two option buttons, a label and a two-by-two arrow grid, in
 // that tab order; a menu bar with two titles.
-WindowSpec smallWindow() {
+WindowSpec keyboardWindow() {
     using enum ControlKind;
     WindowSpec spec{.name = "frmSmall"};
     // clang-format off
@@ -166,7 +166,7 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
         {"cmd11", character(U'x'), "nothing"},
         {"", character(U'g'), "nothing"},
     };
-    const WindowSpec spec = smallWindow();
+    const WindowSpec spec = keyboardWindow();
     const Keyboard keyboard(spec);
     for (const Case& c : cases) {
         Target target(spec);
@@ -182,7 +182,7 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
 }
 
 TEST(KeyDecision, UnavailableControlsArePassedOverByEveryKey) {
-    const WindowSpec spec = smallWindow();
+    const WindowSpec spec = keyboardWindow();
     const Keyboard keyboard(spec);
     Target target(spec);
     target.unavailable = {"txtName", "optA", "cmd12", "cmdGo"};
@@ -199,7 +199,7 @@ TEST(KeyDecision, UnavailableControlsArePassedOverByEveryKey) {
 }
 
 TEST(KeyDecision, HandleCarriesTheDecisionOutAndSaysWhetherTheKeyWasTaken) {
-    const WindowSpec spec = smallWindow();
+    const WindowSpec spec = keyboardWindow();
     const Keyboard keyboard(spec);
     Target target(spec);
     target.focus = controlId(spec, "cmd11");
@@ -213,7 +213,7 @@ TEST(KeyDecision, HandleCarriesTheDecisionOutAndSaysWhetherTheKeyWasTaken) {
 }
 
 TEST(KeyDecision, AChangedCaptionChangesTheAccessKey) {
-    const WindowSpec spec = smallWindow();
+    const WindowSpec spec = keyboardWindow();
     Keyboard keyboard(spec);
     Target target(spec);
     keyboard.setCaption(controlId(spec, "cmdGo"), "&Run");

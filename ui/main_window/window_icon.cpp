@@ -1,0 +1,2 @@
+// The window icon, drawn at build time from window_icon.txt (cmake/pixmap.cmake).
+#include "pixmaps/window_icon.inc"

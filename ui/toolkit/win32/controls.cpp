@@ -109,13 +109,14 @@ HWND createControl(HWND window, const WindowSpec& spec, ControlId id) {
 void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls) {
     // A window lists its children from the front to the back.
     const std::vector<ControlId> backToFront = stackingOrder(spec);
+    const std::vector<ControlId> frontToBack(backToFront.rbegin(), backToFront.rend());
     HWND above = HWND_TOP;
     bool afterOption = false;
-    for (auto id = backToFront.rbegin(); id != backToFront.rend(); ++id) {
-        const HWND child = controls[*id];
+    for (const ControlId id : frontToBack) {
+        const HWND child = controls[id];
         SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = child;
-        const bool option = spec.controls[*id].kind == ControlKind::OptionButton;
+        const bool option = spec.controls[id].kind == ControlKind::OptionButton;
         auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
         style = option && afterOption ? style & ~DWORD{WS_GROUP} : style | WS_GROUP;
         SetWindowLongPtrW(child, GWL_STYLE, static_cast<LONG_PTR>(style));

@@ -165,7 +165,8 @@ void FormWindow::showChecked(MenuId item, bool checked) {
 
 bool FormWindow::available(ControlId id) const {
     const HWND child = controls_[id];
-    return (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(child);
+    return (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0 &&
+           IsWindowEnabled(child) != FALSE;
 }
 
 std::optional<ControlId> FormWindow::focused() const {

@@ -22,7 +22,7 @@ MenuHandle makeMenuBar(const WindowSpec& spec) {
     for (MenuId id = 0; id < spec.menu.size(); ++id) {
         const MenuEntry& entry = spec.menu[id];
         const std::wstring caption = widen(entry.caption);
-        BOOL appended = FALSE;
+        bool appended = false;
         switch (entry.kind) {
             case MenuEntryKind::Title:
                 popup = CreatePopupMenu();
@@ -31,14 +31,15 @@ MenuHandle makeMenuBar(const WindowSpec& spec) {
                                        reinterpret_cast<UINT_PTR>(popup), caption.c_str()) != FALSE;
                 break;
             case MenuEntryKind::Separator:
-                appended = AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+                appended = AppendMenuW(popup, MF_SEPARATOR, 0, nullptr) != FALSE;
                 break;
             case MenuEntryKind::Item:
-                appended = AppendMenuW(popup, MF_STRING | (entry.checked ? MF_CHECKED : 0),
-                                       static_cast<UINT_PTR>(menuCommand(id)), caption.c_str());
+                appended =
+                    AppendMenuW(popup, MF_STRING | (entry.checked ? MF_CHECKED : 0),
+                                static_cast<UINT_PTR>(menuCommand(id)), caption.c_str()) != FALSE;
                 break;
         }
-        if (appended == FALSE) {
+        if (!appended) {
             failWithLastError("could not add the menu entry " + entry.name + " of " + spec.name);
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/toolkit/win32/pictures.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ui/toolkit/win32/failure.h"
@@ -31,15 +32,18 @@ IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int
 
     // Monochrome rows are padded to 16 bits.
     const int maskStride = ((width + 15) / 16) * 2;
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskStride * height), 0);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
+    const auto row = [](int y, int stride) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+    };
+    std::vector<std::uint8_t> mask(row(height, maskStride), 0);
+    const std::span<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits), row(height, width));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const auto at = static_cast<std::size_t>(y * width + x);
+            const std::size_t at = row(y, width) + static_cast<std::size_t>(x);
             const std::uint8_t index = image.pixels[at];
             if (index == IndexedImage::kTransparent) {
                 pixels[at] = 0;
-                mask[static_cast<std::size_t>(y * maskStride + x / 8)] |=
+                mask[row(y, maskStride) + static_cast<std::size_t>(x / 8)] |=
                     static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(x % 8));
             } else {
                 // 0x00RRGGBB is also the layout of a 32-bit DIB pixel.

@@ -46,7 +46,8 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
     }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_.release();
+        // The system is destroying the window: the handle only lets go of it.
+        static_cast<void>(self->window_.release());
         return DefWindowProcW(window, message, wParam, lParam);
     }
     // Nothing may be thrown through the system's code that called this procedure.

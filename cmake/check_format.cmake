@@ -1,6 +1,7 @@
 # cmake -DCLANG_FORMAT=<clang-format> -DSOURCE_DIR=<tree> -P check_format.cmake
 # Fails, naming each file, when a tracked C++ file is not as clang-format would write it. Outside
 # a git checkout (a release tarball) every C++ file of the tree counts as tracked.
+cmake_policy(VERSION 3.25)
 find_package(Git QUIET)
 set(files "")
 if(GIT_FOUND AND EXISTS ${SOURCE_DIR}/.git)
@@ -21,18 +22,29 @@ if(count EQUAL 0)
     message(FATAL_ERROR "no C++ files found under ${SOURCE_DIR}")
 endif()
 
+# One clang-format for all files: starting it once a file took most of the time.
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
+                WORKING_DIRECTORY ${SOURCE_DIR}
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE findings)
 set(unformatted "")
-foreach(file IN LISTS files)
-    execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${file}
-                    WORKING_DIRECTORY ${SOURCE_DIR}
-                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE findings)
-    if(NOT status EQUAL 0)
-        list(APPEND unformatted ${file})
-        # The first finding shows where the file first departs from the format.
-        string(REGEX MATCH "[^\n]*\n[^\n]*\n[^\n]*" first "${findings}")
-        message(NOTICE "${first}")
+if(NOT status EQUAL 0)
+    # Each finding is a line "file:line:column: error: ..." and two lines of the code there,
+    # whose semicolons would split CMake's list.
+    string(REPLACE ";" "<semicolon>" findings "${findings}")
+    string(REGEX MATCHALL "[^\n]+: error: [^\n]*\n[^\n]*\n[^\n]*" each "${findings}")
+    foreach(finding IN LISTS each)
+        string(REGEX MATCH "^[^:]+" file "${finding}")
+        if(NOT file IN_LIST unformatted)
+            list(APPEND unformatted ${file})
+            # The first finding shows where the file first departs from the format.
+            string(REPLACE "<semicolon>" ";" finding "${finding}")
+            message(NOTICE "${finding}")
+        endif()
+    endforeach()
+    if(NOT unformatted)
+        message(FATAL_ERROR "clang-format failed:\n${findings}")
     endif()
-endforeach()
+endif()
 
 if(unformatted)
     list(JOIN unformatted " " names)

@@ -20,3 +20,7 @@ foreach(folder IN ITEMS app bench engine fuzz tests ui)
     file(GLOB_RECURSE configs LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/${folder}/.clang-tidy)
     list(APPEND SUMORA_CLANG_TIDY_CONFIGS ${configs})
 endforeach()
+
+# Every target's clang-tidy (sumora_tidy() in cmake/warnings.cmake). It is not part of `all`, so
+# that the test command can run the tests while it checks.
+add_custom_target(tidy)

@@ -4,16 +4,21 @@ function(sumora_warnings target)
     if(SUMORA_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    sumora_tidy(${target})
+    # A cross build checks only the code that no native build compiles: the folders of the
+    # platform's backend call sumora_tidy() themselves.
+    if(NOT CMAKE_CROSSCOMPILING)
+        sumora_tidy(${target})
+    endif()
 endfunction()
 
 # The lint of the code checks (cmake/checks.cmake): clang-tidy over all of a target's sources at
 # once, with the target's own flags, after its objects are built and whenever one of them is
-# built again (a source or a header it includes changed). A finding stops the build. In a cross
+# built again (a source or a header it includes changed). The target `tidy` checks them all; the
+# presets that check build it beside `all`, and a finding fails the build. In a cross
 # build clang is told the target and given the cross compiler's C++ headers, which it does not
 # find by itself.
 function(sumora_tidy target)
-    if(NOT SUMORA_CLANG_TIDY OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    if(NOT SUMORA_CHECKS OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
         return()
     endif()
     set(cross_flags "")
@@ -34,5 +39,6 @@ function(sumora_tidy target)
                 ${SUMORA_CLANG_TIDY_CONFIGS}
         COMMENT "clang-tidy on ${target}"
         VERBATIM)
-    add_custom_target(${target}_tidy ALL DEPENDS ${stamp})
+    add_custom_target(${target}_tidy DEPENDS ${stamp})
+    add_dependencies(tidy ${target}_tidy)
 endfunction()

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test through CTest, in two lanes at once:
-# - the debug build under AddressSanitizer and UndefinedBehaviorSanitizer, checked by clang-tidy,
-#   and its tests;
+# - the debug build under AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
 # - beside it, the Windows executable and its tests under Wine, the web page in headless
 #   Chromium and the engine's fuzzers. Their builds are small and their tests mostly wait on the
 #   clock (a two-minute random walk under Wine, one of a minute in the browser), so they fill
 #   the time the first lane leaves on the second core.
-# The second lane's output follows the first's; the command fails when either lane fails.
+# clang-tidy checks the debug and the Windows build while their tests run, which leave the
+# processor idle while they wait for windows. The second lane's output follows the first's; the
+# command fails when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 
+# Configures, builds and tests one preset, as `cmake --workflow --preset <preset>` does; where the
+# preset checks the code, the check runs beside the tests and its output follows theirs.
+run_preset() {
+    local preset=$1
+    echo "=== ${preset} ($(date +%T)) ==="
+    cmake --preset "${preset}" || return 1
+    if ! cmake --build --preset "${preset}" --target help | grep -c '^tidy:' >/dev/null; then
+        cmake --build --preset "${preset}" && ctest --preset "${preset}"
+        return
+    fi
+    cmake --build --preset "${preset}" --target all || return 1
+    local tidy_log="build/${preset}/tidy.log"
+    cmake --build --preset "${preset}" --target tidy >"${tidy_log}" 2>&1 &
+    local tidy=$!
+    local status=0
+    ctest --preset "${preset}" || status=1
+    wait "${tidy}" || status=1
+    echo "--- clang-tidy on ${preset} ($(date +%T)) ---"
+    cat "${tidy_log}"
+    return "${status}"
+}
+
 run_presets() {
-    local preset
+    local preset status=0
     for preset in "$@"; do
-        echo "=== ${preset} ($(date +%T)) ==="
-        cmake --workflow --preset "${preset}" || return 1
+        run_preset "${preset}" || status=1
     done
     echo "=== done ($(date +%T)) ==="
+    return "${status}"
 }
 
 mkdir -p build

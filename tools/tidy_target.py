@@ -33,6 +33,7 @@ LOCATION = re.compile(r"^(?P<path>[^:\s][^:]*):(?P<line>\d+):(?P<column>\d+): (?
 DUPLICATE_INCLUDE = "duplicate include [readability-duplicate-include]"
 USING_DECLARATION = re.compile(r"^\s*(using\s+(typename\s+)?[\w:]+::\w+|namespace\s+\w+\s*=)",
                                re.MULTILINE)
+PRECOMPILED = re.compile(r"cmake_pch\.hxx$")
 PER_FILE_CHECKS = ("misc-unused-using-decls", "misc-unused-alias-decls")
 
 
@@ -52,15 +53,18 @@ def command_of(entry: dict) -> list[str]:
 
 
 def flags_of(entry: dict) -> list[str]:
-    """The compiler's flags for one entry, without the output, the source and -c."""
+    """The compiler's flags for one entry, without the output, the source, -c and the compiler's
+    precompiled header, which clang cannot read."""
     command = command_of(entry)
     flags, skip = [], False
-    for arg in command[1:]:
+    for number, arg in enumerate(command[1:], start=1):
         if skip:
             skip = False
             continue
-        if arg == "-o":
+        if arg == "-o" or (arg == "-include" and PRECOMPILED.search(command[number + 1])):
             skip = True
+            continue
+        if arg == "-Winvalid-pch":
             continue
         if arg == "-c" or arg == entry["file"] or arg.startswith("-o"):
             continue
@@ -94,7 +98,7 @@ def groups_of(build: Path, target: str) -> dict[tuple, list[Path]]:
     marker = f"CMakeFiles/{target}.dir/"
     groups: dict[tuple, list[Path]] = {}
     for entry in entries:
-        if marker not in object_of(entry):
+        if marker not in object_of(entry) or PRECOMPILED.search(Path(entry["file"]).stem):
             continue
         source = (Path(entry["directory"]) / entry["file"]).resolve()
         flags = flags_of(entry)

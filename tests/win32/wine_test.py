@@ -803,6 +803,8 @@ class RandomWalk(WineTest):
                     continue
                 self.sync()
                 state = self.state()
+                if "about" in action:
+                    state = self.wait_for_about(action["about"], action["what"])
                 self.check(state)
             except (AssertionError, HarnessError) as failure:
                 screenshot("random-walk-failure.png")
@@ -815,6 +817,21 @@ class RandomWalk(WineTest):
         print(f"note  random walk: {actions} actions in {elapsed:.0f} s, {exits} of them ending "
               "the program", flush=True)
         self.check(self.state())
+
+    def wait_for_about(self, shown, what):
+        """The state once the About window is shown and active, or hidden and no longer active,
+        as the action must leave it. Which window is active follows the window manager's
+        answer, which can come after the program has handled the input, more so on a busy
+        machine; the next action is chosen by the window that is active."""
+        def settled():
+            self.sync()
+            state = self.state()
+            if shown:
+                return state if state["about"] and state["active"] == "frmAbout" else None
+            return state if not state["about"] and state["active"] != "frmAbout" else None
+
+        return wait_until(f"the About window {'shown' if shown else 'hidden'} after {what}",
+                          settled, timeout=20)
 
     def activate_any(self, state):
         """No window of the program has the keyboard: the main window is given it, as a user
@@ -853,6 +870,10 @@ class RandomWalk(WineTest):
                 keys += item.split()
                 ends = item == "x"
                 self.figure = {"g": False, "f": True}.get(item, self.figure)
+                if item == "a":
+                    return self.key_action(*keys, about=True), ends
+            if active == "frmAbout" and letter == "o":
+                return self.key_action(*keys, about=False), ends
             return self.key_action(*keys), ends
         if kind == "key":
             key = rng.choice(["Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Return",
@@ -862,17 +883,26 @@ class RandomWalk(WineTest):
             if ends and rng.random() > self.EXITS_ARE_RARE:
                 key = "Escape"
                 ends = False
+            if active == "frmAbout" and key in ("Return", "space"):
+                # The About window's one button has the focus: either key presses it.
+                return self.key_action(key, about=False), ends
             return self.key_action(key), ends
         if kind == "menu":
             item = rng.choices(["mnuGive", "mnuFigure", "mnuAbout", "mnuExit"], [4, 4, 3, 1])[0]
             self.figure = {"mnuGive": False, "mnuFigure": True}.get(item, self.figure)
-            return {"what": f"menu {item}",
-                    "do": lambda: self.driver("menu", "frmSumora", state["title"], item)}, \
-                item == "mnuExit"
+            action = {"what": f"menu {item}",
+                      "do": lambda: self.driver("menu", "frmSumora", state["title"], item)}
+            if item == "mnuAbout":
+                action["about"] = True
+            return action, item == "mnuExit"
         return self.click_action(rng, state)
 
-    def key_action(self, *keys):
-        return {"what": " ".join(keys), "do": lambda: DESKTOP.key(*keys)}
+    def key_action(self, *keys, about=None):
+        """Keys pressed; with about, whether they leave the About window shown."""
+        action = {"what": " ".join(keys), "do": lambda: DESKTOP.key(*keys)}
+        if about is not None:
+            action["about"] = about
+        return action
 
     def click_action(self, rng, state):
         """A real click on a control of either window; the About window, above the main window,
@@ -893,7 +923,10 @@ class RandomWalk(WineTest):
                    and about_frame[0] <= x < about_frame[0] + about_frame[2]
                    and about_frame[1] <= y < about_frame[1] + about_frame[3])
         ends = window is self.main and name == "cmdExit" and not covered
-        return {"what": f"click {name}", "do": lambda: DESKTOP.click(x, y)}, ends
+        action = {"what": f"click {name}", "do": lambda: DESKTOP.click(x, y)}
+        if window is self.about and name == "cmdAboutClose":
+            action["about"] = False
+        return action, ends
 
 
 if __name__ == "__main__":

@@ -16,12 +16,12 @@ alone, on their own, as well.
 
 Usage: tidy_target.py <clang-tidy> <build folder> <target> <stamp file> [flag...]
 The compiler flags come from the build's compile_commands.json; the flags given here go after
-them (a cross build's target and the cross compiler's C++ headers, which clang does not find). The stamp is written when
-everything is clean, so the build reruns this only when one of the target's objects changes.
+them (a cross build's target and the cross compiler's C++ headers, which clang does not find).
+The stamp is written when everything is clean, so the build reruns this only when one of the
+target's objects changes.
 """
 
 import json
-import os
 import re
 import shlex
 import subprocess
@@ -165,6 +165,21 @@ def run_tidy(command: list[str], build: Path) -> subprocess.CompletedProcess:
     return subprocess.run(command, capture_output=True, text=True, check=False, cwd=build)
 
 
+def using_declarations_alone(tidy: str, config: str, chunks: list[Chunk], flags: list[str],
+                             build: Path) -> list[tuple]:
+    """The files of a joined group that hold using-declarations or namespace aliases, each
+    checked alone by the checks that read the whole file for their uses."""
+    checks = enabled_checks(tidy, config)
+    runs = []
+    for chunk in chunks:
+        if checks and USING_DECLARATION.search("\n".join(chunk.lines)):
+            command = [tidy, "--quiet", f"--config-file={config}",
+                       f"--checks=-*,{','.join(checks)}", str(chunk.source), "--", *flags]
+            runs.append((run_tidy(command, build), chunk.source,
+                         [Chunk(chunk.source, 1, chunk.lines)]))
+    return runs
+
+
 def main() -> int:
     if len(sys.argv) < 5:
         sys.exit(__doc__)
@@ -181,12 +196,8 @@ def main() -> int:
         command = [tidy, "--quiet", f"--config-file={config}", str(joined), "--", *flags, *extra]
         command += [arg for folder in folders for arg in ("-iquote", folder)]
         runs = [(run_tidy(command, build), joined, chunks)]
-        checks = enabled_checks(tidy, config) if len(chunks) > 1 else []
-        for chunk in chunks:
-            if checks and USING_DECLARATION.search("\n".join(chunk.lines)):
-                alone = [tidy, "--quiet", f"--config-file={config}",
-                         f"--checks=-*,{','.join(checks)}", str(chunk.source), "--", *flags, *extra]
-                runs.append((run_tidy(alone, build), chunk.source, [Chunk(chunk.source, 1, chunk.lines)]))
+        if len(chunks) > 1:
+            runs += using_declarations_alone(tidy, config, chunks, [*flags, *extra], build)
         for run, main_file, its_chunks in runs:
             shown, findings = report(run.stdout + run.stderr, main_file, its_chunks, seen)
             if shown:

@@ -41,7 +41,9 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +52,14 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// A moment that the wait before it has made sure of; its absence is a fault of the probe.
+double millisecondsSince(Clock::time_point start, const std::optional<Clock::time_point>& end) {
+    if (!end) {
+        throw std::logic_error("a moment the probe waited for was not recorded");
+    }
+    return millisecondsSince(start, *end);
 }
 
 template <typename T>
@@ -166,7 +176,7 @@ struct Options {
 Options parse(std::span<char*> args) {
     Options options;
     std::size_t i = 1;
-    for (; i < args.size() && args[i][0] == '-'; ++i) {
+    for (; i < args.size() && std::string_view(args[i]).starts_with('-'); ++i) {
         const std::string arg = args[i];
         if (arg == "--about") {
             options.about = true;
@@ -194,7 +204,7 @@ std::string statusField(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) {
+        if (line.starts_with(field + ":")) {
             const auto digits = line.find_first_of("0123456789");
             return digits == std::string::npos
                        ? ""
@@ -252,8 +262,8 @@ class Probe {
         });
         const Watched& shown = windows_.at(main);
         std::cout << std::fixed << std::setprecision(2)
-                  << "map_ms=" << millisecondsSince(start_, *shown.mappedAt)
-                  << " paint_ms=" << millisecondsSince(start_, *shown.paintedAt);
+                  << "map_ms=" << millisecondsSince(start_, shown.mappedAt)
+                  << " paint_ms=" << millisecondsSince(start_, shown.paintedAt);
         std::this_thread::sleep_for(std::chrono::milliseconds(options_.settleMs));
         std::cout << " hwm_kb=" << statusField(pid_, "VmHWM")
                   << " rss_kb=" << statusField(pid_, "VmRSS");
@@ -348,7 +358,7 @@ class Probe {
                 w.top = w.height;
                 w.right = w.bottom = 0;
                 const auto pid = cardinalProperty(x_.get(), e->window, pidAtom_);
-                if (pid && static_cast<pid_t>(*pid) == pid_) {
+                if (pid && std::cmp_equal(*pid, pid_)) {
                     owned_.insert(e->window);
                 }
             }
@@ -461,9 +471,9 @@ class Probe {
         waitFor("the Help menu to close",
                 [this, menu, about] { return windows_.at(menu).mapped ? XCB_NONE : about; });
         const Watched& shown = windows_.at(about);
-        const Showing times{millisecondsSince(chosen, *windows_.at(menu).unmappedAt),
-                            millisecondsSince(chosen, *shown.mappedAt),
-                            millisecondsSince(chosen, *shown.paintedAt)};
+        const Showing times{millisecondsSince(chosen, windows_.at(menu).unmappedAt),
+                            millisecondsSince(chosen, shown.mappedAt),
+                            millisecondsSince(chosen, shown.paintedAt)};
 
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         focus(about);

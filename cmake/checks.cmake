@@ -7,9 +7,36 @@ if(NOT SUMORA_CHECKS)
     return()
 endif()
 
-find_program(SUMORA_CLANG_TIDY NAMES clang-tidy clang-tidy-14)
-sumora_require(SUMORA_CLANG_TIDY PART "The code checks (SUMORA_CHECKS)" NEEDS clang-tidy
-               PACKAGES clang-tidy SWITCH -DSUMORA_CHECKS=OFF)
+# clang-tidy 22 or later: from 21 on it leaves the system headers (Qt, GoogleTest, the standard
+# library) out of its walk, which makes it three to four times as quick, and the rules in
+# .clang-tidy name its checks.
+function(sumora_clang_tidy_major program out)
+    execute_process(COMMAND ${program} --version OUTPUT_VARIABLE text RESULT_VARIABLE result)
+    string(REGEX MATCH "version ([0-9]+)" match "${text}")
+    if(result EQUAL 0 AND match)
+        set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    else()
+        set(${out} 0 PARENT_SCOPE)
+    endif()
+endfunction()
+
+find_program(SUMORA_CLANG_TIDY NAMES clang-tidy-22 clang-tidy)
+if(SUMORA_CLANG_TIDY)
+    sumora_clang_tidy_major(${SUMORA_CLANG_TIDY} tidy_major)
+    if(tidy_major LESS 22)
+        # An older clang-tidy found by an earlier configure: look for the newer one again.
+        unset(SUMORA_CLANG_TIDY CACHE)
+        find_program(SUMORA_CLANG_TIDY NAMES clang-tidy-22)
+    endif()
+endif()
+sumora_require(SUMORA_CLANG_TIDY PART "The code checks (SUMORA_CHECKS)" NEEDS clang-tidy-22
+               PACKAGES clang-tidy-22 SWITCH -DSUMORA_CHECKS=OFF)
+sumora_clang_tidy_major(${SUMORA_CLANG_TIDY} tidy_major)
+if(tidy_major LESS 22)
+    message(FATAL_ERROR "The code checks (SUMORA_CHECKS) need clang-tidy 22 or later, and "
+                        "${SUMORA_CLANG_TIDY} is older. Install the Debian package clang-tidy-22, "
+                        "or configure with -DSUMORA_CHECKS=OFF.")
+endif()
 find_program(SUMORA_CLANG_FORMAT NAMES clang-format clang-format-14)
 sumora_require(SUMORA_CLANG_FORMAT PART "The code checks (SUMORA_CHECKS)" NEEDS clang-format
                PACKAGES clang-format SWITCH -DSUMORA_CHECKS=OFF)

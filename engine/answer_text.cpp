@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace sumora::engine {
 
@@ -44,7 +45,7 @@ void writePositional(double magnitude, AnswerText& text) {
     }
     // digits now lies in [10^6, 10^7): exactly 7 figures.
     std::array<char, kSignificantDigits> figures{};
-    std::to_chars(figures.data(), figures.data() + figures.size(), digits);
+    std::to_chars(figures.data(), std::to_address(figures.end()), digits);
     const std::string_view all(figures.data(), figures.size());
 
     // The value is all x 10^-shift: `whole` of its digits stand before the point (at most 7,
@@ -78,7 +79,7 @@ AnswerText integerAnswer(std::int16_t value) noexcept {
     // The magnitude of -32768 needs the wider type.
     const int magnitude = value < 0 ? -static_cast<int>(value) : static_cast<int>(value);
     std::array<char, 8> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
+    const auto written = std::to_chars(buffer.data(), std::to_address(buffer.end()), magnitude);
     text.append({buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())});
     return text;
 }
@@ -100,7 +101,7 @@ AnswerText quotientAnswer(float value) noexcept {
     // trailing zeros and uses exponent form from 1e7 up and below 1e-4; infinities and NaN come
     // out as "inf" and "nan".
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+    const auto written = std::to_chars(buffer.data(), std::to_address(buffer.end()), value,
                                        std::chars_format::general, kSignificantDigits);
     std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const bool negative = !digits.empty() && digits.front() == '-';

@@ -22,7 +22,7 @@ test_packages=(
     "${web_packages[@]}"
     chromium chromium-driver python3-selenium
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format clang-tidy
+    clang libclang-rt-14-dev clang-format clang-tidy-22
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
     libxcb-damage0-dev libxcb-xtest0-dev
     at-spi2-core dbus-x11 python3-pyatspi

@@ -214,7 +214,8 @@ TEST_F(AboutWindow, ShowsItsTextsInTheirColoursAndTheLowerLabelInFront) {
                         wide = i;
                     }
                 }
-                const double t = double(got[wide] - from[wide]) / double(to[wide] - from[wide]);
+                const double t = static_cast<double>(got[wide] - from[wide]) /
+                                 static_cast<double>(to[wide] - from[wide]);
                 bool onBlend = true;
                 for (std::size_t i = 0; i < 3; ++i) {
                     onBlend = onBlend && std::abs(from[i] + t * (to[i] - from[i]) - got[i]) <= 12;

@@ -29,17 +29,17 @@ namespace {
 using engine::Operation;
 
 struct OperationFace {
-    const char* option;
-    Operation operation;
-    QString title;
+    const char* option = nullptr;
+    Operation operation = Operation::Addition;
+    const char* title = nullptr;
     QChar symbol;
 };
 
 const std::array<OperationFace, 4> kFaces{{
-    {"optAddition", Operation::Addition, QStringLiteral("Sumora - Addition"), u'+'},
-    {"optSubtract", Operation::Subtraction, QStringLiteral("Sumora - Subtraction"), u'-'},
-    {"optMult", Operation::Multiplication, QStringLiteral("Sumora - Multiplication"), u'x'},
-    {"optDiv", Operation::Division, QStringLiteral("Sumora - Division"), u'/'},
+    {"optAddition", Operation::Addition, "Sumora - Addition", u'+'},
+    {"optSubtract", Operation::Subtraction, "Sumora - Subtraction", u'-'},
+    {"optMult", Operation::Multiplication, "Sumora - Multiplication", u'x'},
+    {"optDiv", Operation::Division, "Sumora - Division", u'/'},
 }};
 
 enum class Action {
@@ -125,13 +125,13 @@ class RandomWalk : public MainWindowTest {
         if (!face) {
             return "not exactly one option button chosen";
         }
-        if (top()->windowTitle() != kFaces[*face].title) {
+        if (top()->windowTitle() != QString::fromUtf8(kFaces[*face].title)) {
             return "title " + top()->windowTitle().toStdString();
         }
         for (std::size_t i = 0; i < grid_.size(); ++i) {
             if (grid_[i]->text() != captions_[*face][i]) {
                 return "caption " + grid_[i]->text().toStdString() + " under " +
-                       kFaces[*face].title.toStdString();
+                       kFaces[*face].title;
             }
         }
         if (resultBox_->isEnabled()) {
@@ -179,7 +179,7 @@ class RandomWalk : public MainWindowTest {
 TEST_F(RandomWalk, HundredThousandActionsKeepTheInvariantsAndTheRule) {
     constexpr int kActions = 100'000;
     constexpr std::uint32_t kSeed = 20261216;
-    std::mt19937 random(kSeed);
+    std::mt19937 random(kSeed);  // NOLINT(bugprone-random-generator-seed): a failure repeats
     std::discrete_distribution<int> pickAction(kWeights.begin(), kWeights.end());
     std::uniform_int_distribution<int> pickCell(0, 99);
     std::uniform_int_distribution<int> pickFace(0, 3);

@@ -33,6 +33,7 @@ std::string reasonText(toolkit::FocusReason reason) {
 std::vector<bool> fromControls(const toolkit::WindowSpec& spec,
                                bool (*property)(const toolkit::ControlSpec&)) {
     std::vector<bool> values;
+    values.reserve(spec.controls.size());
     for (const toolkit::ControlSpec& control : spec.controls) {
         values.push_back(property(control));
     }

@@ -62,7 +62,7 @@ class RecordingBackend final : public Backend {
         windows_[layout.name] = window.get();
         return window;
     }
-    void quit() override { log_.push_back("quit"); }
+    void quit() override { log_.emplace_back("quit"); }
     void shellOpen(const ShellOpenRequest& request) override {
         log_.push_back("open " + request.file);
     }

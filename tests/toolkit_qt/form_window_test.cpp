@@ -160,7 +160,11 @@ TEST_F(QtBackend, ColoursComeFromThePalettes) {
 TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
     const QFont result = control("lblResult")->font();
     FontCache layoutFonts;
-    EXPECT_EQ(result, layoutFonts.font(*spec().controls[controlId(spec(), "lblResult")].font));
+    const std::optional<Font>& layoutFont = spec().controls[controlId(spec(), "lblResult")].font;
+    if (!layoutFont) {
+        FAIL() << "lblResult has no font of its own";
+    }
+    EXPECT_EQ(result, layoutFonts.font(*layoutFont));
     EXPECT_DOUBLE_EQ(result.pointSizeF(), 9.75);
     EXPECT_EQ(result.weight(), QFont::Normal);
     EXPECT_FALSE(result.italic() || result.underline() || result.strikeOut());

@@ -509,10 +509,10 @@ bool runAndPrint(const Args& command) {
         if (command.empty()) {
             throw std::runtime_error("empty command");
         }
-        std::cout << run(command) << std::endl;
+        std::cout << run(command) << '\n' << std::flush;
         return true;
     } catch (const std::exception& e) {
-        std::cout << "error: " << e.what() << std::endl;
+        std::cout << "error: " << e.what() << '\n' << std::flush;
         return false;
     }
 }

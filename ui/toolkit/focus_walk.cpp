@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/fail.h"
 
@@ -83,8 +84,8 @@ std::optional<ControlId> FocusWalk::arrow(ControlId from, Arrow arrow,
         while (true) {
             r += down;
             c += right;
-            if (r < 0 || r >= static_cast<std::ptrdiff_t>(grid_.size()) || c < 0 ||
-                c >= static_cast<std::ptrdiff_t>(grid_[static_cast<std::size_t>(r)].size())) {
+            if (r < 0 || std::cmp_greater_equal(r, grid_.size()) || c < 0 ||
+                std::cmp_greater_equal(c, grid_[static_cast<std::size_t>(r)].size())) {
                 return from;
             }
             const ControlId next = grid_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];

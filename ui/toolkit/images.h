@@ -17,7 +17,9 @@ struct IndexedImage {
     int width = 0;
     int height = 0;
     std::array<std::uint32_t, 16> palette{};  // 0x00RRGGBB
-    std::span<const std::uint8_t> pixels{};   // width * height entries
+    // The braces keep the compiler's missing-initializer warning quiet where a picture leaves
+    // this out.
+    std::span<const std::uint8_t> pixels{};  // NOLINT(readability-redundant-member-init)
     // The group icon resource that carries the same picture in a Windows executable; 0: none.
     int resourceId = 0;
 };

@@ -44,6 +44,9 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The layouts name only some members of these structs; the braces on the others keep the
+// compiler's missing-initializer warning that leaving them out is meant.
+// NOLINTBEGIN(readability-redundant-member-init)
 struct Font {
     std::string face{};
     double points = 0.0;
@@ -125,6 +128,7 @@ struct WindowSpec {
     // on controls outside the grid behave as the toolkit's controls do by themselves.
     std::vector<std::vector<std::string>> arrowGrid{};
 };
+// NOLINTEND(readability-redundant-member-init)
 
 // Indices into WindowSpec::controls and WindowSpec::menu: how handlers name what they change.
 using ControlId = std::size_t;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fail.h"
@@ -60,7 +61,7 @@ void checkTabPlaces(const WindowSpec& spec) {
     const std::size_t count = spec.controls.size();
     std::vector<const ControlSpec*> atPlace(count, nullptr);
     for (const ControlSpec& control : spec.controls) {
-        if (control.tabPlace < 0 || static_cast<std::size_t>(control.tabPlace) >= count) {
+        if (control.tabPlace < 0 || std::cmp_greater_equal(control.tabPlace, count)) {
             layoutError(spec, "control " + control.name + " has tab place " +
                                   std::to_string(control.tabPlace) + ", outside 0 to " +
                                   std::to_string(count - 1));

@@ -36,8 +36,12 @@ bool systemHasFace(std::string_view face) {
 
 }  // namespace
 
+Font defaultFont() {
+    return Font{.face = "Tahoma", .points = 6.5, .weight = 400, .charset = 0};
+}
+
 Font controlFont(const ControlSpec& control) {
-    return chooseFont(control.font, kDefaultFont, &systemHasFace).font;
+    return chooseFont(control.font, defaultFont(), &systemHasFace).font;
 }
 
 FontHandle makeFont(const Font& font, int dpi) {

@@ -16,7 +16,7 @@ namespace sumora::toolkit::win32 {
 // room to spare at every common DPI. The classic 8 point dialog font, which the layouts' sizes
 // suggest, is wider than "By Orvel Software" and "A Division of Tarnwell Services" allow. It is
 // drawn at its own width, so a face the system lacks needs nothing beyond taking its place.
-inline const Font kDefaultFont{.face = "Tahoma", .points = 6.5, .weight = 400, .charset = 0};
+[[nodiscard]] Font defaultFont();
 
 // The font that the control is drawn in.
 [[nodiscard]] Font controlFont(const ControlSpec& control);

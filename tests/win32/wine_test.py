@@ -805,7 +805,7 @@ class RandomWalk(WineTest):
                 state = self.state()
                 if "about" in action:
                     state = self.wait_for_about(action["about"], action["what"])
-                self.check(state)
+                state = self.check_read(state)
             except (AssertionError, HarnessError) as failure:
                 screenshot("random-walk-failure.png")
                 ended = self.program.poll()
@@ -832,6 +832,33 @@ class RandomWalk(WineTest):
 
         return wait_until(f"the About window {'shown' if shown else 'hidden'} after {what}",
                           settled, timeout=20)
+
+    def check_read(self, state):
+        """Checks the main window as read, and returns the state to go on from. The sync waits
+        for the input that has reached the program, but X can hand a click or key over to it a
+        moment later, and the driver reads the controls one message at a time: such a read can
+        fall into the program's handling of that input and see half of it (the option button
+        clicked checked and the one before it not yet cleared). So a read that fails the check
+        is read again until two reads in a row agree, and that state must pass; a fault that the
+        program leaves standing fails as before."""
+        try:
+            self.check(state)
+            return state
+        except AssertionError:
+            pass
+        last = {"state": state}
+
+        def steady():
+            self.sync()
+            again = self.state()
+            if again == last["state"]:
+                return again
+            last["state"] = again
+            return None
+
+        state = wait_until("two reads of the main window in a row that agree", steady, timeout=20)
+        self.check(state)
+        return state
 
     def activate_any(self, state):
         """No window of the program has the keyboard: the main window is given it, as a user

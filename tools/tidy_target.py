@@ -2,10 +2,11 @@
 """Runs clang-tidy once over all the sources of one build target.
 
 Every source file of a target pulls in the same large headers (the standard library, Qt,
-GoogleTest), and clang-tidy's time goes almost all to walking those. So the sources that share
+GoogleTest), and clang-tidy's time goes mostly to reading those. So the sources that share
 their compiler flags and their .clang-tidy are joined into one file in the build folder and
-checked together, in a fifth of the time that checking them one by one takes. Everything stays
-in the main file, so checks that look at the main file only still see every line.
+checked together, in a fraction of the time that checking them one by one takes. Everything
+stays in the main file, so checks that look at the main file only still see every line. Where
+the build compiles a target from unity files, the sources they include are what is joined.
 
 What clang-tidy reports is passed on with each place in the joined file turned back into the
 source file and line it came from. A "duplicate include" of a header that an earlier file of
@@ -34,6 +35,8 @@ DUPLICATE_INCLUDE = "duplicate include [readability-duplicate-include]"
 USING_DECLARATION = re.compile(r"^\s*(using\s+(typename\s+)?[\w:]+::\w+|namespace\s+\w+\s*=)",
                                re.MULTILINE)
 PRECOMPILED = re.compile(r"cmake_pch\.hxx$")
+UNITY = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
+UNITY_INCLUDE = re.compile(r'^#include "(?P<path>[^"]+)"$', re.MULTILINE)
 PER_FILE_CHECKS = ("misc-unused-using-decls", "misc-unused-alias-decls")
 
 
@@ -100,11 +103,24 @@ def groups_of(build: Path, target: str) -> dict[tuple, list[Path]]:
     for entry in entries:
         if marker not in object_of(entry) or PRECOMPILED.search(Path(entry["file"]).stem):
             continue
-        source = (Path(entry["directory"]) / entry["file"]).resolve()
         flags = flags_of(entry)
-        key = (tuple(flags), str(config_of(source)))
-        groups.setdefault(key, []).append(source)
+        for source in sources_of(entry):
+            key = (tuple(flags), str(config_of(source)))
+            groups.setdefault(key, []).append(source)
     return groups
+
+
+def sources_of(entry: dict) -> list[Path]:
+    """The source files that an entry compiles: its own, or for a unity build's file, the
+    sources that it includes."""
+    compiled = (Path(entry["directory"]) / entry["file"]).resolve()
+    if not UNITY.search(compiled.as_posix()):
+        return [compiled]
+    try:
+        text = compiled.read_text(encoding="utf-8")
+    except OSError as error:
+        sys.exit(f"tidy_target: cannot read {compiled}: {error}")
+    return [Path(match["path"]).resolve() for match in UNITY_INCLUDE.finditer(text)]
 
 
 def join(sources: list[Path], joined: Path) -> list[Chunk]:

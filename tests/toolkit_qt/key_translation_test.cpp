@@ -10,7 +10,7 @@
 namespace sumora::toolkit::qt {
 namespace {
 
-struct Case {
+struct KeyCase {
     const char* what = "";
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -27,7 +27,7 @@ TEST(KeyTranslation, EveryKindOfKey) {
     // With Alt the platform may attach another text to a letter, or none: letters and digits
     // then come from the key code.
     // clang-format off
-    const std::array<Case, 16> cases{{
+    const std::array<KeyCase, 16> cases{{
         {"Tab",             Qt::Key_Tab,     kNone,   "\t",     {.key = Key::Tab}},
         {"Backtab",         Qt::Key_Backtab, kShift,  "",       {.key = Key::Tab, .shift = true}},
         {"Backtab alone",   Qt::Key_Backtab, kNone,   "",       {.key = Key::Tab, .shift = true}},
@@ -46,7 +46,7 @@ TEST(KeyTranslation, EveryKindOfKey) {
         {"Escape",          Qt::Key_Escape,  kNone,   "\x1b",   {.key = Key::Other}},
     }};
     // clang-format on
-    for (const Case& c : cases) {
+    for (const KeyCase& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
         EXPECT_EQ(keyStroke(event), c.stroke) << c.what;
     }

@@ -7,9 +7,9 @@ if(NOT SUMORA_CHECKS)
     return()
 endif()
 
-# clang-tidy 22 or later: from 21 on it leaves the system headers (Qt, GoogleTest, the standard
-# library) out of its walk, which makes it three to four times as quick, and the rules in
-# .clang-tidy name its checks.
+# clang-tidy 22 or later: it leaves the system headers (Qt, GoogleTest, the standard library) out
+# of its walk, which makes it three to four times as quick as Debian 12's clang-tidy 14, and the
+# rules in .clang-tidy name its checks.
 function(sumora_clang_tidy_major program out)
     execute_process(COMMAND ${program} --version OUTPUT_VARIABLE text RESULT_VARIABLE result)
     string(REGEX MATCH "version ([0-9]+)" match "${text}")

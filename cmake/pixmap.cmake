@@ -9,11 +9,12 @@
 # Writes the C++ that defines the picture as static toolkit data into pixmaps/<stem>.inc of the
 # current build folder, for <stem>.cpp beside the picture to include, and adds both to <target>.
 # The compiled file is thus in the source tree, where its name is the same in every build folder
-# (AddressSanitizer writes it into the executable). The data carries RESOURCE_ID, the Windows resource that holds the same picture in the executable (the
-# resource script takes the id from here), or 0. With ICO or
-# CUR it also writes the Windows .ico or .cur file; with ICO also the bare image that an icon
-# resource holds (.dib). With PNG_SCALES, one PNG per integer scale factor. These files belong to
-# a custom target named pixmap_<stem of the picture file>, whose properties name them:
+# (AddressSanitizer writes it into the executable). The data carries RESOURCE_ID, the Windows
+# resource that holds the same picture in the executable (the resource script takes the id from
+# here), or 0. With ICO or CUR it also writes the Windows .ico or .cur file; with ICO also the
+# bare image that an icon resource holds (.dib). With PNG_SCALES, one PNG per integer scale
+# factor. These files belong to a custom target named pixmap_<stem of the picture file>, whose
+# properties name them:
 #   SUMORA_ICO, SUMORA_DIB           with ICO
 #   SUMORA_CUR                       with CUR
 #   SUMORA_PNGS, SUMORA_PNG_SCALES   the PNG files and their scale factors, in the same order
@@ -38,7 +39,8 @@ function(sumora_add_pixmap target picture)
         set(arg_RESOURCE_ID 0)
     endif()
     file(RELATIVE_PATH line_name ${PROJECT_BINARY_DIR} ${cpp})
-    set(options --cpp ${cpp} --line-name ./${line_name} --header ${arg_HEADER} --namespace ${arg_NAMESPACE}
+    set(options --cpp ${cpp} --line-name ./${line_name} --header ${arg_HEADER}
+                --namespace ${arg_NAMESPACE}
                 --function ${arg_FUNCTION} --resource-id ${arg_RESOURCE_ID})
     set(files)
     if(arg_ICO)

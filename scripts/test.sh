@@ -18,7 +18,7 @@ run_preset() {
     local preset=$1
     echo "=== ${preset} ($(date +%T)) ==="
     cmake --preset "${preset}" || return 1
-    if ! cmake --build --preset "${preset}" --target help | grep -c '^tidy:' >/dev/null; then
+    if ! cmake --build --preset "${preset}" --target help | grep '^tidy:' >/dev/null; then
         cmake --build --preset "${preset}" && ctest --preset "${preset}"
         return
     fi

@@ -8,7 +8,6 @@ line per call: the number of arguments, then each argument after a tab.
 import ctypes
 import os
 import tempfile
-import time
 import unittest
 
 from sumora_e2e import Desktop, main_args, wait_until
@@ -37,6 +36,21 @@ def make_opener(folder, then=""):
     os.chmod(script, 0o755)
     open(record, "w", encoding="utf-8").close()
     return record
+
+
+def openers_running(folder):
+    """The openers in the folder that have not ended yet."""
+    script = os.path.join(folder, "xdg-open")
+    running = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                words = cmdline.read().decode(errors="replace").split("\0")
+        except OSError:  # ended meanwhile
+            continue
+        if script in words:
+            running.append(pid)
+    return running
 
 
 def xdotool(desktop, *args):
@@ -135,23 +149,23 @@ class AboutWindowEndToEnd(unittest.TestCase):
             self.assertIn(0xFF000080, hand[4])  # the navy cuff
             by = app.find(name="By Orvel Software", role="label").extents
             xdotool(desktop, "mousemove", "--sync", str(by[0] + 5), str(by[1] + 8))
-            time.sleep(0.2)
-            self.assertNotEqual(pointer_shown(desktop.display)[:4], HAND)
+            wait_until("the hand to leave with the link",
+                       lambda: pointer_shown(desktop.display)[:4] != HAND, timeout=5)
 
             desktop.click(lx + lw // 2, ly + lh // 2)
             wait_until("an open request", lambda: opens(record), timeout=20)
             xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
                     "click", "--repeat", "2", "--delay", "0", "1")
             wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=60)
-            time.sleep(0.5)
-            self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
-            self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])
-
             # Both windows take input: a grid click in the main window (where the About window
-            # does not cover it) while About is shown.
+            # does not cover it) while About is shown. Once it is answered, the program has
+            # handled the clicks before it and started every opener it was going to; when
+            # those have ended, their requests are all written down.
             grid = app.find(name="10+10", role="push button").extents
             desktop.click(grid[0] + grid[2] // 2, grid[1] + grid[3] // 2)
             wait_until("the answer", lambda: app.find(name="Result:", role="text").text == " 20")
+            wait_until("the openers to end", lambda: not openers_running(os.path.dirname(record)))
+            self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
             self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])
 
             # Alt+O hides it; the next "&About...." shows the same window in the same place.
@@ -201,7 +215,10 @@ class AboutWindowEndToEnd(unittest.TestCase):
             desktop.focus(about)
             desktop.key("alt+F4")
             desktop.wait_until_gone(ABOUT_TITLE, timeout=5)
-            time.sleep(0.3)
+            # A click in the main window, handled after the close: the program is still there.
+            grid = app.find(name="10+10", role="push button").extents
+            desktop.click(grid[0] + grid[2] // 2, grid[1] + grid[3] // 2)
+            wait_until("the answer", lambda: app.find(name="Result:", role="text").text == " 20")
             self.assertIsNone(process.poll())
             self.assertEqual(desktop.find_windows(MAIN_TITLE), [main])
             about = self.choose_about(desktop, main)

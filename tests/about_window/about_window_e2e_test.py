@@ -53,6 +53,17 @@ def openers_running(folder):
     return running
 
 
+def open_gate(gate):
+    """Lets an opener that waits at the named pipe `gate` go on; False while none waits."""
+    try:
+        end = os.open(gate, os.O_WRONLY | os.O_NONBLOCK)
+    except OSError:  # no reader yet
+        return False
+    os.write(end, b"\n")
+    os.close(end)
+    return True
+
+
 def xdotool(desktop, *args):
     return desktop._run(["xdotool", *args], check=False).stdout
 
@@ -179,9 +190,14 @@ class AboutWindowEndToEnd(unittest.TestCase):
             self.assertIsNone(process.poll())
 
     def test_moved_closed_and_failed_opens(self):
-        # The opener fails slowly: the window must neither wait for it nor show anything.
+        # The opener waits until the test lets it go on, then fails: the window must neither
+        # wait for it nor show anything.
+        gate = os.path.join(self.tmp.name, "gate")
+        os.mkfifo(gate)
+        self.addCleanup(open_gate, gate)
         with Desktop() as desktop:
-            process, main, record = self.start(desktop, opener_then="sleep 3; exit 1")
+            process, main, record = self.start(desktop,
+                                               opener_then=f"read line < '{gate}'; exit 1")
             about = self.choose_about(desktop, main)
 
             # Moved by the user, it comes back where it was left.
@@ -204,7 +220,11 @@ class AboutWindowEndToEnd(unittest.TestCase):
             wait_until("an open request", lambda: opens(record), timeout=20)
             desktop.focus(about)
             desktop.key("alt+o")
-            desktop.wait_until_gone(ABOUT_TITLE, timeout=2)  # the opener is still running
+            desktop.wait_until_gone(ABOUT_TITLE)
+            self.assertTrue(openers_running(os.path.dirname(record)), "the opener has ended")
+            wait_until("the opener at its gate", lambda: open_gate(gate), timeout=5)
+            wait_until("the opener to end", lambda: not openers_running(os.path.dirname(record)),
+                       timeout=5)
             about = self.choose_about(desktop, main)
             self.assertEqual(xdotool(desktop, "search", "--onlyvisible", "--name", "."),
                              windows_before)

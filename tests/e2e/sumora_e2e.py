@@ -64,6 +64,7 @@ def wait_until(what, probe, timeout=DEFAULT_TIMEOUT, interval=0.05):
             return result
         if time.monotonic() > deadline:
             raise HarnessError(f"timed out after {timeout:.0f} s waiting for {what}")
+        # What is probed (the screen, the bus, files) signals no change: it is polled, paced.
         time.sleep(interval)
 
 

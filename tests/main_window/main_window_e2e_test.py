@@ -68,6 +68,16 @@ class PlayedEndToEnd(unittest.TestCase):
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, " 10")
             self.assert_announced(app, " 10")
+            # The same answer again is read out again, once, though the box's text stays the same:
+            # counted up to a marker, the next answer.
+            eight = app.find(name="3+8", role="push button")
+            desktop.click(*self.centre(seven))
+            desktop.click(*self.centre(eight))
+            events = app.events(until={"type": "object:text-changed:insert", "name": "Result:",
+                                       "any_data": " 11"})
+            inserted = [e["any_data"] for e in events if e["name"] == "Result:"
+                        and e["type"].startswith("object:text-changed:insert")]
+            self.assertEqual(inserted, [" 10", " 11"])
 
             desktop.key("alt+m", "f")
             wait_until("figure mode", lambda: "enabled" in app.find(
@@ -89,10 +99,6 @@ class PlayedEndToEnd(unittest.TestCase):
                 name="Enter your guess:", role="text").text == "010")
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, "Try Again!")
-            self.assert_announced(app, "Try Again!")
-            # The same verdict again is read out again, though the box's text stays the same.
-            desktop.click(*self.centre(seven))
-            self.assert_announced(app, "Try Again!")
 
             # Closed through the window manager (openbox's Alt+F4): the program ends at once.
             desktop.focus(window)

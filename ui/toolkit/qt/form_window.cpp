@@ -1,7 +1,6 @@
 #include "ui/toolkit/qt/form_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -186,21 +185,12 @@ std::string FormWindow::typedText(ControlId textBox) const {
 }
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
-    const QString shown = fromUtf8(text);
-    const auto* edit = qobject_cast<const QLineEdit*>(controls_.at(textBox));
-    textToldByPlatform_ = edit != nullptr && edit->text() != shown;
-    qt::showCaption(*controls_.at(textBox), shown);
+    qt::showCaption(*controls_.at(textBox), fromUtf8(text));
 }
 
-void FormWindow::announce(ControlId textBox, std::string_view text) {
-    // A line edit tells of a changed text itself (a text update event); the same text again it
-    // keeps quiet about, so the event is sent here.
-    if (textToldByPlatform_) {
-        return;
-    }
-    const QString shown = fromUtf8(text);
-    QAccessibleTextUpdateEvent update(controls_.at(textBox), 0, shown, shown);
-    QAccessible::updateAccessibility(&update);
+void FormWindow::announce(ControlId /*textBox*/, std::string_view /*text*/) {
+    // A line edit tells assistive technology of every text it is given, the same text again
+    // included (a text update event: the old text removed, the new one inserted).
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {

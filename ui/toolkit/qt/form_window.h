@@ -6,7 +6,7 @@
 // The contract's features on Qt:
 //   places and sizes in twips ....... yes, edges through the screen's logical DPI
 //   the window's place on screen .... yes where the platform lets a program place it (not Wayland)
-//   colours ......................... yes; disabled text boxes by the core's contrast rule
+//   colours ......................... yes
 //   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
 //   text box alignment .............. yes
 //   word wrap ....................... yes, labels
@@ -22,6 +22,11 @@
 //                                     on X11
 //   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the
 //                                     transient parent; elsewhere (offscreen) nothing
+//   focus ........................... the core's, when a control is disabled and when the window
+//                                     is active again; a line edit's selection as the core says
+//   read-out ........................ yes: the line edit's text update event, sent for every
+//                                     text it is given, the same text again included
+//   state colours ................... yes: disabled text, and the highlight of menus and text
 
 #include <QPalette>
 #include <memory>
@@ -98,9 +103,6 @@ class FormWindow final : public BuiltWindow {
     // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
     // key made up by a program straight to its control.
     std::optional<ControlId> receiver_;
-    // Whether the text box's last new text was told to assistive technology by the line edit
-    // itself, which it does only for a text that differs from the one before.
-    bool textToldByPlatform_ = false;
 };
 
 }  // namespace sumora::toolkit::qt

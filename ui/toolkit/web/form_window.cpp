@@ -367,8 +367,8 @@ void FormWindow::showMenu() {
     }
 }
 
-void FormWindow::carryOut(const MenuBar::Outcome& outcome) {
-    using Kind = MenuBar::Outcome::Kind;
+void FormWindow::carryOut(const MenuWalk::Outcome& outcome) {
+    using Kind = MenuWalk::Outcome::Kind;
     if (outcome.kind == Kind::Nothing) {
         return;
     }

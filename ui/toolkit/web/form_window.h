@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/toolkit/built_window.h"
-#include "ui/toolkit/web/menu_bar.h"
+#include "ui/toolkit/menu_walk.h"
 #include "ui/toolkit/web/page.h"
 
 namespace sumora::toolkit::web {
@@ -72,14 +72,14 @@ class FormWindow final : public BuiltWindow {
     void buildMenu();
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
     void showMenu();
-    void carryOut(const MenuBar::Outcome& outcome);
+    void carryOut(const MenuWalk::Outcome& outcome);
 
     const page::WindowNumber number_;
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
     std::vector<char> enabled_;
-    MenuBar menus_;
+    MenuWalk menus_;
     bool visible_ = false;
 };
 

@@ -11,26 +11,35 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/menu_walk.h"
+#include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
 
 namespace sumora::toolkit::web {
 
-// A key as the page reports it, in the page's numbering.
-enum class PageKey { Tab, Enter, Up, Down, Left, Right, Space, Character, Escape, Other };
+class FormWindow;
 
-struct PageKeyStroke {
-    PageKey key = PageKey::Other;
-    char32_t character = 0;
-    bool shift = false;
-    bool control = false;
-    bool alt = false;
+// What the page's windows share, as a desktop's window manager holds it: which window is active.
+// A window tells it when it is shown or hidden.
+class Desktop {
+  public:
+    Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    Desktop(Desktop&&) = delete;
+    Desktop& operator=(Desktop&&) = delete;
+    virtual ~Desktop() = default;
+
+    virtual void shown(FormWindow& window) = 0;
+    virtual void hidden(FormWindow& window) = 0;
 };
 
 class FormWindow final : public BuiltWindow {
   public:
     // Builds the window hidden, as window `number` of the page, in front of `owner`'s layer.
-    // `events` must outlive the window. A layout that fails checkLayout is a programming error.
-    FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber number, int layer);
+    // `events` and `desktop` must outlive the window. A layout that fails checkLayout is a
+    // programming error.
+    FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop, page::WindowNumber number,
+               int layer);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     FormWindow(FormWindow&&) = delete;
@@ -44,13 +53,22 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] int layer() const { return layer_; }
+    [[nodiscard]] page::WindowNumber number() const { return number_; }
+    [[nodiscard]] bool visible() const { return visible_; }
+
+    // The desktop makes the window active, which gives it the keyboard, or takes that away.
+    void activate();
+    void deactivate() { active_ = false; }
+    // Whether a press of the pointer on the control gives it the focus (-1: on no control).
+    [[nodiscard]] bool pressTakesFocus(int control) const;
+    [[nodiscard]] bool menuOpen() const { return menus_.openTitle().has_value(); }
 
     // What the page reports. A command button or label clicked (by the mouse, or Space on a
     // button); an option button that the browser shows chosen.
     void clicked(ControlId control);
     void chosen(ControlId control);
     // True when the stroke was taken: the page then keeps it from the browser.
-    bool key(const PageKeyStroke& stroke);
+    bool key(const WebKeyStroke& stroke);
     void menuClicked(MenuId entry);
     void menuHovered(MenuId entry);
     // A press outside the open menu.
@@ -74,6 +92,7 @@ class FormWindow final : public BuiltWindow {
     void showMenu();
     void carryOut(const MenuWalk::Outcome& outcome);
 
+    Desktop& desktop_;
     const page::WindowNumber number_;
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
@@ -81,6 +100,7 @@ class FormWindow final : public BuiltWindow {
     std::vector<char> enabled_;
     MenuWalk menus_;
     bool visible_ = false;
+    bool active_ = false;
 };
 
 }  // namespace sumora::toolkit::web

@@ -1,6 +1,7 @@
 #include "ui/toolkit/web/session.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,10 +30,62 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
     // An owned window lies a layer in front of its owner, so it stays in front of it.
     const auto found = std::find(windows_.begin(), windows_.end(), owner);
     const int layer = found == windows_.end() ? 0 : (*found)->layer() + 1;
-    auto window =
-        std::make_unique<FormWindow>(layout, events, static_cast<int>(windows_.size()), layer);
+    Desktop& desktop = *this;
+    auto window = std::make_unique<FormWindow>(layout, events, desktop,
+                                               static_cast<int>(windows_.size()), layer);
     windows_.push_back(window.get());
     return window;
+}
+
+std::span<char> Session::inbox(std::size_t length) {
+    inbox_.resize(length);
+    return inbox_;
+}
+
+bool Session::keyDown(const BrowserKey& key) {
+    const std::optional<WebKeyStroke> stroke = keyStroke(key);
+    return stroke && active_ != nullptr && active_->key(*stroke);
+}
+
+bool Session::pointerDown(int window, int control, bool onMenu) {
+    for (FormWindow* open : windows_) {
+        if (open->menuOpen() && !(onMenu && open->number() == window)) {
+            open->menuDismissed();
+        }
+    }
+    if (window < 0) {
+        return false;
+    }
+    FormWindow& pressed = this->window(window);
+    if (&pressed != active_ && pressed.visible()) {
+        activate(pressed);
+    }
+    return pressed.pressTakesFocus(control);
+}
+
+void Session::activate(FormWindow& window) {
+    if (active_ != nullptr && active_ != &window) {
+        active_->deactivate();
+    }
+    active_ = &window;
+    window.activate();
+}
+
+void Session::shown(FormWindow& window) {
+    activate(window);
+}
+
+void Session::hidden(FormWindow& window) {
+    if (active_ != &window) {
+        return;
+    }
+    window.deactivate();
+    active_ = nullptr;
+    // Another window than the start-up window hides: the start-up window becomes active.
+    FormWindow* startup = windows_.empty() ? nullptr : windows_.front();
+    if (startup != nullptr && startup != &window && startup->visible()) {
+        activate(*startup);
+    }
 }
 
 void Session::quit() {

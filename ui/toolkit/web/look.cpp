@@ -19,6 +19,10 @@ constexpr Colour kField = rgb(0xFF, 0xFF, 0xFF);
 constexpr Colour kDisabledField = rgb(0xEF, 0xEF, 0xEF);
 // The style's own grey for disabled text: about 2:1 on its field, too faint to read.
 constexpr Colour kDisabledGrey = rgb(0xBE, 0xBE, 0xBE);
+// The style's highlight behind an open menu title, a marked menu entry and selected text, with
+// white text on it: about 3.6:1 as the style has it, darkened until the text is readable.
+constexpr Colour kHighlight = rgb(0x30, 0x8C, 0xC6);
+constexpr Colour kHighlightText = rgb(0xFF, 0xFF, 0xFF);
 
 // A face as a CSS string, with the generic face after it for a browser that lacks it.
 std::string cssFamily(std::string_view face) {
@@ -65,10 +69,16 @@ void publishStandardColours() {
     page::setColourProperty("sumora-field", pageColour(kField));
     page::setColourProperty("sumora-field-text", pageColour(kBlack));
     page::setColourProperty("sumora-disabled-field", pageColour(kDisabledField));
-    page::setColourProperty("sumora-disabled-text",
-                            pageColour(readableOn(kDisabledField, kDisabledGrey, kBlack)));
+    page::setColourProperty(
+        "sumora-disabled-text",
+        pageColour(readableOn(kDisabledField, kDisabledGrey, kBlack, kDisabledTextContrast)));
     page::setColourProperty("sumora-disabled-button-text",
                             pageColour(readableOn(kButtonFace, kDisabledGrey, kBlack)));
+    // Contrast is the same both ways round: the highlight nearest the style's that the white text
+    // on it reads against.
+    page::setColourProperty("sumora-highlight",
+                            pageColour(readableOn(kHighlightText, kHighlight, kBlack)));
+    page::setColourProperty("sumora-highlight-text", pageColour(kHighlightText));
 }
 
 std::uint32_t pageColour(Colour colour) {

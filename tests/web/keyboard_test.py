@@ -111,6 +111,33 @@ class Keyboard(page_driver.PageTest):
                     self.assertIsNone(self.main(state)["openMenu"])
                     self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
 
+    def test_alt_takes_the_letter_of_the_keys_place(self):
+        """Where a keyboard layout types another character with Alt, the program reads the
+        letter of the key's place: the browser's key event as a layout sends it."""
+        cases = [
+            # key, code, modifiers (Alt 1, Ctrl 2, Meta 4), the menu that opens
+            ("\u00b5", "KeyM", 1, "Mode"),
+            ("\u02d9", "KeyH", 1, "Help"),
+            ("m", "KeyM", 1 | 4, None),  # Meta is Ctrl: no access key
+            ("\u00b5", "KeyQ", 1, None),  # a key whose place marks nothing
+        ]
+        for key, code, modifiers, menu in cases:
+            with self.subTest(f"{key} at {code}"):
+                self.load()
+                for kind in ("keyDown", "keyUp"):
+                    self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                        "type": kind, "key": key, "code": code, "modifiers": modifiers})
+                if menu is not None:
+                    self.wait_for(f"the {menu} menu", "return [...document.querySelectorAll("
+                                  "'.menu')].some((m) => !m.hidden && m.ariaLabel === "
+                                  "arguments[0] && m.contains(document.activeElement))", menu)
+                    continue
+                # A marker after it: Tab, which moves the focus on where no menu is open.
+                self.keys(Keys.TAB)
+                state = self.state()
+                self.assertIsNone(self.main(state)["openMenu"])
+                self.assertEqual(state["focus"], ["frmSumora", "cmd1x2"])
+
     def test_letters_without_alt_do_nothing(self):
         self.click("cmd3x7")
         for focus in ("cmd5x5", "optMult", "cmdExit"):

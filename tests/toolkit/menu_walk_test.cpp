@@ -79,7 +79,7 @@ TEST(MenuWalk, KeysInAnOpenMenu) {
     // clang-format on
     for (const Case& c : cases) {
         MenuWalk walk(spec.menu);
-        walk.open(*entry(spec, c.open), false);
+        walk.open(menuId(spec, c.open), false);
         // Marked as the keyboard marks it: Down from the first item, until the wanted one.
         if (const std::optional<MenuId> wanted = entry(spec, c.marked)) {
             while (walk.marked() != wanted) {

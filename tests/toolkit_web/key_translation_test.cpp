@@ -66,6 +66,15 @@ TEST(WebKeyTranslation, BrowserEventsAsStrokes) {
     }
 }
 
+// The open menu's key for the event; nothing for an event that is no stroke.
+std::optional<MenuKey> menuKeyOf(const BrowserKey& event) {
+    const std::optional<WebKeyStroke> stroke = keyStroke(event);
+    if (!stroke) {
+        return std::nullopt;
+    }
+    return menuKey(*stroke);
+}
+
 TEST(WebKeyTranslation, KeysOfAnOpenMenu) {
     struct Case {
         const char* key;
@@ -85,12 +94,9 @@ TEST(WebKeyTranslation, KeysOfAnOpenMenu) {
         {"g", true, MenuKey::Other},
     }};
     for (const Case& c : cases) {
-        const std::optional<WebKeyStroke> stroke =
-            keyStroke({.key = c.key, .code = "", .control = c.control});
-        ASSERT_TRUE(stroke) << c.key;
-        EXPECT_EQ(menuKey(*stroke), c.menu) << c.key;
+        EXPECT_EQ(menuKeyOf({.key = c.key, .code = "", .control = c.control}), c.menu) << c.key;
     }
-    EXPECT_EQ(menuKey(*keyStroke({.key = "Home", .code = "Home"})), MenuKey::Other);
+    EXPECT_EQ(menuKeyOf({.key = "Home", .code = "Home"}), MenuKey::Other);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/fail.h"
+#include "ui/toolkit/activation.h"
 #include "ui/toolkit/layout_check.h"
 #include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/twips.h"
@@ -237,15 +238,17 @@ void FormWindow::setVisible(bool visible) {
 
 void FormWindow::activate() {
     active_ = true;
-    // The focus goes back to the control that had it, if it still can take it; else on as Tab
-    // takes it from there; else to the first place.
     const std::optional<ControlId> last = focused();
-    if (last && available(*last)) {
-        moveFocus(*last, FocusReason::First);
-    } else if (last) {
-        static_cast<void>(handleKey({.key = Key::Tab}));
-    } else {
-        focusFirst();
+    switch (activationFocus(last, [this](ControlId id) { return available(id); })) {
+        case ActivationFocus::Restore:
+            moveFocus(*last, FocusReason::First);
+            break;
+        case ActivationFocus::TabOn:
+            static_cast<void>(handleKey({.key = Key::Tab}));
+            break;
+        case ActivationFocus::FirstPlace:
+            focusFirst();
+            break;
     }
     const std::optional<ControlId> now = focused();
     if (!now || !available(*now)) {

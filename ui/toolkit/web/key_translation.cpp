@@ -76,7 +76,7 @@ std::optional<WebKeyStroke> keyStroke(const BrowserKey& event) {
         result.escape = true;
         return result;
     }
-    const auto named =
+    const auto* const named =
         std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                      [&event](const auto& entry) { return entry.first == event.key; });
     if (named != kNamedKeys.end()) {

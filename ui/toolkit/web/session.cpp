@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/fail.h"
+#include "ui/toolkit/activation.h"
 #include "ui/toolkit/web/look.h"
 
 namespace sumora::toolkit::web {
@@ -81,10 +82,10 @@ void Session::hidden(FormWindow& window) {
     }
     window.deactivate();
     active_ = nullptr;
-    // Another window than the start-up window hides: the start-up window becomes active.
-    FormWindow* startup = windows_.empty() ? nullptr : windows_.front();
-    if (startup != nullptr && startup != &window && startup->visible()) {
-        activate(*startup);
+    // The start-up window is the one built first.
+    FormWindow& startup = *windows_.front();
+    if (startupActivatesOnHide(&startup == &window, startup.visible())) {
+        activate(startup);
     }
 }
 

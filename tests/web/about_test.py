@@ -116,6 +116,18 @@ class About(page_driver.PageTest):
         self.assertEqual(self.focus(), ["frmSumora", "cmd1x1"])
         self.assertFalse(self.about()["visible"])
 
+    def test_the_keys_follow_a_focus_that_the_browser_moved(self):
+        """A focus that the browser puts into the main window by itself (as it does coming back
+        from its address bar) makes that window the active one: the keys go to it."""
+        self.open_about()
+        self.assertEqual(self.focus(), ["frmAbout", "cmdAboutClose"])
+        self.js("arguments[0].focus()", self.elements["cmd1x1"])
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), ["frmSumora", "cmd1x2"])
+        self.keys(Keys.RIGHT)
+        self.assertEqual(self.focus(), ["frmSumora", "cmd1x3"])
+        self.assertTrue(self.about()["visible"])
+
     def test_the_link_asks_for_the_site_in_a_new_tab(self):
         self.open_about()
         self.js("window.sumoraOpened = [];"

@@ -93,6 +93,10 @@ int sumoraPointerDown(void* session, int window, int control, int onMenu) {
     return static_cast<Session*>(session)->pointerDown(window, control, onMenu != 0) ? 1 : 0;
 }
 
+SUMORA_EXPORT("focusEntered") void sumoraFocusEntered(void* session, int window) {
+    static_cast<Session*>(session)->focusEntered(window);
+}
+
 SUMORA_EXPORT("menuClicked") void sumoraMenuClicked(void* session, int window, int entry) {
     FormWindow& target = windowOf(session, window);
     target.menuClicked(menuOf(target, entry));

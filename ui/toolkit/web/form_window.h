@@ -59,6 +59,8 @@ class FormWindow final : public BuiltWindow {
     // The desktop makes the window active, which gives it the keyboard, or takes that away.
     void activate();
     void deactivate() { active_ = false; }
+    // Active with the focus where the browser put it.
+    void markActive() { active_ = true; }
     // Whether a press of the pointer on the control gives it the focus (-1: on no control).
     [[nodiscard]] bool pressTakesFocus(int control) const;
     [[nodiscard]] bool menuOpen() const { return menus_.openTitle().has_value(); }

@@ -64,6 +64,18 @@ bool Session::pointerDown(int window, int control, bool onMenu) {
     return pressed.pressTakesFocus(control);
 }
 
+void Session::focusEntered(int window) {
+    FormWindow& entered = this->window(window);
+    if (&entered == active_ || !entered.visible()) {
+        return;
+    }
+    if (active_ != nullptr) {
+        active_->deactivate();
+    }
+    active_ = &entered;
+    entered.markActive();
+}
+
 void Session::activate(FormWindow& window) {
     if (active_ != nullptr && active_ != &window) {
         active_->deactivate();

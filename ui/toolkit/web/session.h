@@ -44,6 +44,9 @@ class Session final : private Backend, private Desktop {
     // closes it; a press in a window that is not active makes it active. True when the browser
     // may move the focus to what was pressed.
     bool pointerDown(int window, int control, bool onMenu);
+    // The browser moved the keyboard focus into the window by itself (from its own address bar,
+    // say): the window is the active one from now on, its focus where the browser put it.
+    void focusEntered(int window);
 
   private:
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,

@@ -14,6 +14,7 @@ export class ProgramExit {
 }
 
 export const program = {
+  calls: 0, // how deep the page is in calls of the program
   memory: null,
   exports: null, // the module's exports
   session: 0, // the running program, as the module handed it over
@@ -50,13 +51,15 @@ export function call(exportName, ...args) {
   if (program.state !== "running") {
     return 0;
   }
+  program.calls++;
   try {
     return program.exports[exportName](program.session, ...args);
   } catch (error) {
     fail(error);
     return 0;
   } finally {
-    if (program.state === "ending") {
+    program.calls--;
+    if (program.state === "ending" && program.calls === 0) {
       finish();
     }
   }

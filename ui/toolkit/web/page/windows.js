@@ -2,7 +2,7 @@
 // place and the client area, with its live region. The program says which window shows, which
 // is active and which control takes the focus; this module only carries it out.
 
-import { bytes, call, hex, text, windows } from "./program.js";
+import { bytes, call, hex, program, text, windows } from "./program.js";
 
 // The numbering of page.h.
 const WindowKind = { Sizable: 0, TitleOnly: 1 };
@@ -77,11 +77,15 @@ export const windowImports = {
     live.setAttribute("aria-live", "polite");
     client.append(live);
     element.append(makeTitleBar(win, kind), client);
-    // Which control has the focus, however it got there, for the program to ask.
+    // Which control has the focus, however it got there, for the program to ask; and a focus
+    // that the browser moved into the window by itself, outside the program's calls.
     element.addEventListener("focusin", (event) => {
       const id = controlIndex(win, event.target);
       if (id >= 0) {
         win.lastFocus = id;
+      }
+      if (program.calls === 0) {
+        call("focusEntered", number);
       }
     });
     win.client = client;

@@ -23,7 +23,8 @@ class PlayedEndToEnd(unittest.TestCase):
 
     def assert_announced(self, app, text):
         """The text's insertion into the result box reached assistive technology."""
-        events = app.events()
+        events = app.events(until={"type": "object:text-changed:insert", "name": "Result:",
+                                   "any_data": text})
         self.assertTrue(
             any(e["type"].startswith("object:text-changed:insert") and e["name"] == "Result:"
                 and e["any_data"] == text for e in events), f"{text!r} not among {events}")
@@ -88,6 +89,10 @@ class PlayedEndToEnd(unittest.TestCase):
                 name="Enter your guess:", role="text").text == "010")
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, "Try Again!")
+            self.assert_announced(app, "Try Again!")
+            # The same verdict again is read out again, though the box's text stays the same.
+            desktop.click(*self.centre(seven))
+            self.assert_announced(app, "Try Again!")
 
             # Closed through the window manager (openbox's Alt+F4): the program ends at once.
             desktop.focus(window)

@@ -99,6 +99,31 @@ TEST(MenuWalk, KeysInAnOpenMenu) {
     }
 }
 
+TEST(MenuWalk, KeyStrokesAsMenuKeys) {
+    struct Case {
+        KeyStroke stroke;
+        MenuKey menu = MenuKey::Other;
+    };
+    const std::array<Case, 13> cases{{
+        {{.key = Key::Up}, MenuKey::Up},
+        {{.key = Key::Down}, MenuKey::Down},
+        {{.key = Key::Left}, MenuKey::Left},
+        {{.key = Key::Right}, MenuKey::Right},
+        {{.key = Key::Enter}, MenuKey::Choose},
+        {{.key = Key::Space}, MenuKey::Choose},
+        {{.key = Key::Escape}, MenuKey::Close},
+        {{.key = Key::Tab, .shift = true}, MenuKey::Close},
+        {{.key = Key::Character, .character = U'g'}, MenuKey::Character},
+        {{.key = Key::Character, .character = U'g', .control = true}, MenuKey::Other},
+        {{.key = Key::Home}, MenuKey::Other},
+        {{.key = Key::PageDown}, MenuKey::Other},
+        {{.key = Key::Other}, MenuKey::Other},
+    }};
+    for (const Case& c : cases) {
+        EXPECT_EQ(menuKey(c.stroke), c.menu) << static_cast<int>(c.stroke.key);
+    }
+}
+
 TEST(MenuWalk, AClosedMenuTakesNoKey) {
     const WindowSpec spec = tests::smallWindow();
     MenuWalk walk(spec.menu);

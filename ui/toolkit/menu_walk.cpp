@@ -29,6 +29,34 @@ std::optional<MenuId> stepped(const std::vector<MenuId>& list, std::optional<Men
 
 }  // namespace
 
+MenuKey menuKey(const KeyStroke& stroke) {
+    switch (stroke.key) {
+        case Key::Up:
+            return MenuKey::Up;
+        case Key::Down:
+            return MenuKey::Down;
+        case Key::Left:
+            return MenuKey::Left;
+        case Key::Right:
+            return MenuKey::Right;
+        case Key::Enter:
+        case Key::Space:
+            return MenuKey::Choose;
+        case Key::Escape:
+        case Key::Tab:
+            return MenuKey::Close;
+        case Key::Character:
+            return stroke.control ? MenuKey::Other : MenuKey::Character;
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Home:
+        case Key::End:
+        case Key::Other:
+            break;
+    }
+    return MenuKey::Other;
+}
+
 std::vector<MenuId> MenuWalk::items(MenuId title) const {
     std::vector<MenuId> found;
     for (MenuId id = title + 1; id < entries_.size(); ++id) {

@@ -9,12 +9,17 @@
 #include <optional>
 #include <vector>
 
+#include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
 
 namespace sumora::toolkit {
 
 // The keys that an open menu knows.
 enum class MenuKey { Up, Down, Left, Right, Choose, Close, Character, Other };
+
+// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc and Tab
+// (Close), a character without Ctrl; every other stroke is Other.
+[[nodiscard]] MenuKey menuKey(const KeyStroke& stroke);
 
 class MenuWalk {
   public:

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "base/fail.h"
-#include "ui/toolkit/activation.h"
 #include "ui/toolkit/layout_check.h"
 #include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/twips.h"
@@ -94,12 +93,10 @@ FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop,
 
     const std::size_t count = layout.controls.size();
     parents_.reserve(count);
-    enabled_.reserve(count);
     for (ControlId id = 0; id < count; ++id) {
         // A frame's element holds what is drawn in it, so that the browser groups an option
         // group under the frame's caption.
         parents_.push_back(frameAround(layout, id));
-        enabled_.push_back(layout.controls[id].enabled ? 1 : 0);
     }
     // Each control paints over those before it in the stacking order.
     std::vector<int> layers(count, 0);
@@ -204,19 +201,8 @@ void FormWindow::setTitle(std::string_view title) {
     }
 }
 
-void FormWindow::setEnabled(ControlId control, bool enabled) {
-    const bool hadFocus = focused() == control;
-    enabled_.at(control) = enabled ? 1 : 0;
+void FormWindow::showEnabled(ControlId control, bool enabled) {
     page::setEnabled(number_, asInt(control), enabled);
-    // The focus does not stay on a control that cannot take it: it goes on as Tab takes it.
-    if (!enabled && hadFocus) {
-        static_cast<void>(handleKey({.key = Key::Tab}));
-    }
-}
-
-bool FormWindow::value(ControlId control) const {
-    return controlSpec(control).kind == ControlKind::OptionButton &&
-           page::chosen(number_, asInt(control));
 }
 
 void FormWindow::setVisible(bool visible) {
@@ -238,23 +224,17 @@ void FormWindow::setVisible(bool visible) {
 
 void FormWindow::activate() {
     active_ = true;
-    const std::optional<ControlId> last = focused();
-    switch (activationFocus(last, [this](ControlId id) { return available(id); })) {
-        case ActivationFocus::Restore:
-            moveFocus(*last, FocusReason::First);
-            break;
-        case ActivationFocus::TabOn:
-            static_cast<void>(handleKey({.key = Key::Tab}));
-            break;
-        case ActivationFocus::FirstPlace:
-            focusFirst();
-            break;
-    }
+    activated();
     const std::optional<ControlId> now = focused();
     if (!now || !available(*now)) {
         // Nothing can take the focus: the window itself holds the keyboard.
         page::focusControl(number_, -1, false, true);
     }
+}
+
+void FormWindow::deactivate() {
+    deactivated();
+    active_ = false;
 }
 
 bool FormWindow::pressTakesFocus(int control) const {
@@ -282,23 +262,14 @@ std::string FormWindow::typedText(ControlId textBox) const {
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
     page::setText(number_, asInt(textBox), text);
-    // A box that the user cannot type into shows what the program says: it is read out.
-    if (!available(textBox)) {
-        page::announce(number_, text);
-    }
+}
+
+void FormWindow::announce(ControlId /*textBox*/, std::string_view text) {
+    page::announce(number_, text);
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {
     page::setMenuChecked(number_, asInt(item), checked);
-}
-
-bool FormWindow::available(ControlId control) const {
-    for (std::optional<ControlId> at = control; at; at = parents_.at(*at)) {
-        if (enabled_.at(*at) == 0 || !controlSpec(*at).visible) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<ControlId> FormWindow::focused() const {
@@ -309,13 +280,8 @@ std::optional<ControlId> FormWindow::focused() const {
     return static_cast<ControlId>(control);
 }
 
-void FormWindow::moveFocus(ControlId control, FocusReason reason) {
-    // As the desktop's text boxes do, one reached by the keyboard has its text selected.
-    const bool byKeyboard = reason == FocusReason::Tab || reason == FocusReason::Backtab ||
-                            reason == FocusReason::AccessKey;
-    page::focusControl(number_, asInt(control),
-                       byKeyboard && controlSpec(control).kind == ControlKind::TextBox,
-                       active_ && visible_);
+void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
+    page::focusControl(number_, asInt(control), selectText, active_ && visible_);
 }
 
 void FormWindow::press(ControlId control) {
@@ -376,17 +342,17 @@ void FormWindow::chosen(ControlId control) {
     }
 }
 
-bool FormWindow::key(const WebKeyStroke& stroke) {
+bool FormWindow::key(const KeyStroke& stroke) {
     if (menus_.openTitle()) {
         // Alt and a letter is the window's access key again; any other key is the menu's.
-        if (!(stroke.stroke.alt && stroke.stroke.key == Key::Character)) {
-            carryOut(menus_.key(menuKey(stroke), stroke.stroke.character));
+        if (!(stroke.alt && stroke.key == Key::Character)) {
+            carryOut(menus_.key(menuKey(stroke), stroke.character));
             return true;
         }
         menus_.close();
         showMenu();
     }
-    return handleKey(stroke.stroke);
+    return handleKey(stroke);
 }
 
 void FormWindow::menuClicked(MenuId entry) {

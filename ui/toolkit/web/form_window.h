@@ -47,8 +47,6 @@ class FormWindow final : public BuiltWindow {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setEnabled(ControlId control, bool enabled) override;
-    [[nodiscard]] bool value(ControlId control) const override;
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
@@ -56,9 +54,10 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] page::WindowNumber number() const { return number_; }
     [[nodiscard]] bool visible() const { return visible_; }
 
-    // The desktop makes the window active, which gives it the keyboard, or takes that away.
+    // The desktop makes the window active, which gives it the keyboard where the core says, or
+    // takes that away.
     void activate();
-    void deactivate() { active_ = false; }
+    void deactivate();
     // Active with the focus where the browser put it.
     void markActive() { active_ = true; }
     // Whether a press of the pointer on the control gives it the focus (-1: on no control).
@@ -70,7 +69,7 @@ class FormWindow final : public BuiltWindow {
     void clicked(ControlId control);
     void chosen(ControlId control);
     // True when the stroke was taken: the page then keeps it from the browser.
-    bool key(const WebKeyStroke& stroke);
+    bool key(const KeyStroke& stroke);
     void menuClicked(MenuId entry);
     void menuHovered(MenuId entry);
     // A press outside the open menu.
@@ -82,10 +81,11 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] std::string typedText(ControlId textBox) const override;
     void showText(ControlId textBox, std::string_view text) override;
     void showChecked(MenuId item, bool checked) override;
+    void showEnabled(ControlId control, bool enabled) override;
+    void announce(ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] bool available(ControlId control) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId control, FocusReason reason) override;
+    void moveFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override;
 
@@ -99,7 +99,6 @@ class FormWindow final : public BuiltWindow {
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
-    std::vector<char> enabled_;
     MenuWalk menus_;
     bool visible_ = false;
     bool active_ = false;

@@ -9,10 +9,11 @@ namespace sumora::toolkit::web {
 namespace {
 
 // clang-format off
-constexpr std::array<std::pair<std::string_view, Key>, 7> kNamedKeys{{
-    {"Tab", Key::Tab}, {"Enter", Key::Enter}, {" ", Key::Space},
+constexpr std::array<std::pair<std::string_view, Key>, 12> kNamedKeys{{
+    {"Tab", Key::Tab}, {"Enter", Key::Enter}, {"Escape", Key::Escape}, {" ", Key::Space},
     {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
-    {"ArrowRight", Key::Right},
+    {"ArrowRight", Key::Right}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    {"Home", Key::Home}, {"End", Key::End},
 }};
 // Keys that make no stroke of their own.
 constexpr std::array<std::string_view, 9> kNoStroke{
@@ -65,22 +66,18 @@ bool isAsciiLetterOrDigit(char32_t c) {
 
 }  // namespace
 
-std::optional<WebKeyStroke> keyStroke(const BrowserKey& event) {
+std::optional<KeyStroke> keyStroke(const BrowserKey& event) {
     if (event.composing || event.key.empty() ||
         std::find(kNoStroke.begin(), kNoStroke.end(), event.key) != kNoStroke.end()) {
         return std::nullopt;
     }
-    WebKeyStroke result{
-        .stroke = {.shift = event.shift, .control = event.control || event.meta, .alt = event.alt}};
-    if (event.key == "Escape") {
-        result.escape = true;
-        return result;
-    }
+    KeyStroke result{
+        .shift = event.shift, .control = event.control || event.meta, .alt = event.alt};
     const auto* const named =
         std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                      [&event](const auto& entry) { return entry.first == event.key; });
     if (named != kNamedKeys.end()) {
-        result.stroke.key = named->second;
+        result.key = named->second;
         return result;
     }
     char32_t character = onlyCharacter(event.key);
@@ -91,36 +88,10 @@ std::optional<WebKeyStroke> keyStroke(const BrowserKey& event) {
         }
     }
     if (character != 0) {
-        result.stroke.key = Key::Character;
-        result.stroke.character = character;
+        result.key = Key::Character;
+        result.character = character;
     }
     return result;
-}
-
-MenuKey menuKey(const WebKeyStroke& stroke) {
-    if (stroke.escape) {
-        return MenuKey::Close;
-    }
-    switch (stroke.stroke.key) {
-        case Key::Up:
-            return MenuKey::Up;
-        case Key::Down:
-            return MenuKey::Down;
-        case Key::Left:
-            return MenuKey::Left;
-        case Key::Right:
-            return MenuKey::Right;
-        case Key::Enter:
-        case Key::Space:
-            return MenuKey::Choose;
-        case Key::Tab:
-            return MenuKey::Close;
-        case Key::Character:
-            return stroke.stroke.control ? MenuKey::Other : MenuKey::Character;
-        case Key::Other:
-            break;
-    }
-    return MenuKey::Other;
 }
 
 }  // namespace sumora::toolkit::web

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "ui/toolkit/keyboard.h"
-#include "ui/toolkit/menu_walk.h"
 
 namespace sumora::toolkit::web {
 
@@ -24,22 +23,11 @@ struct BrowserKey {
     bool composing = false;
 };
 
-// A stroke for the program, and whether it is Esc, which the core's keys do not name.
-struct WebKeyStroke {
-    KeyStroke stroke;
-    bool escape = false;
-
-    friend bool operator==(const WebKeyStroke&, const WebKeyStroke&) = default;
-};
-
 // Nothing for an event that is no stroke of its own: a modifier pressed alone, a dead key, a key
 // that an input method is composing with, or one the browser cannot name. Meta (the Mac's Command
 // key) counts as Ctrl. With Alt held, a letter or digit comes from the key's place (`code`),
 // whatever the layout types with Alt; otherwise a character is the one character that `key`
 // names. A held key repeats as the same stroke.
-[[nodiscard]] std::optional<WebKeyStroke> keyStroke(const BrowserKey& event);
-
-// The stroke as a key of an open menu.
-[[nodiscard]] MenuKey menuKey(const WebKeyStroke& stroke);
+[[nodiscard]] std::optional<KeyStroke> keyStroke(const BrowserKey& event);
 
 }  // namespace sumora::toolkit::web

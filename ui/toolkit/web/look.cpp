@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
+#include "ui/toolkit/state_colours.h"
 
 namespace sumora::toolkit::web {
 
@@ -20,7 +21,7 @@ constexpr Colour kDisabledField = rgb(0xEF, 0xEF, 0xEF);
 // The style's own grey for disabled text: about 2:1 on its field, too faint to read.
 constexpr Colour kDisabledGrey = rgb(0xBE, 0xBE, 0xBE);
 // The style's highlight behind an open menu title, a marked menu entry and selected text, with
-// white text on it: about 3.6:1 as the style has it, darkened until the text is readable.
+// white text on it: about 3.7:1, which the core's table makes readable.
 constexpr Colour kHighlight = rgb(0x30, 0x8C, 0xC6);
 constexpr Colour kHighlightText = rgb(0xFF, 0xFF, 0xFF);
 
@@ -63,22 +64,22 @@ page::CssFont cssFont(const Font& layoutFont) {
 }
 
 void publishStandardColours() {
+    const StateColours states = stateColours({.disabledField = kDisabledField,
+                                              .disabledText = kDisabledGrey,
+                                              .text = kBlack,
+                                              .highlight = kHighlight,
+                                              .highlightText = kHighlightText});
     page::setColourProperty("sumora-window-text", pageColour(kBlack));
     page::setColourProperty("sumora-button-face", pageColour(kButtonFace));
     page::setColourProperty("sumora-button-text", pageColour(kBlack));
     page::setColourProperty("sumora-field", pageColour(kField));
     page::setColourProperty("sumora-field-text", pageColour(kBlack));
     page::setColourProperty("sumora-disabled-field", pageColour(kDisabledField));
-    page::setColourProperty(
-        "sumora-disabled-text",
-        pageColour(readableOn(kDisabledField, kDisabledGrey, kBlack, kDisabledTextContrast)));
+    page::setColourProperty("sumora-disabled-text", pageColour(states.disabledText));
     page::setColourProperty("sumora-disabled-button-text",
                             pageColour(readableOn(kButtonFace, kDisabledGrey, kBlack)));
-    // Contrast is the same both ways round: the highlight nearest the style's that the white text
-    // on it reads against.
-    page::setColourProperty("sumora-highlight",
-                            pageColour(readableOn(kHighlightText, kHighlight, kBlack)));
-    page::setColourProperty("sumora-highlight-text", pageColour(kHighlightText));
+    page::setColourProperty("sumora-highlight", pageColour(states.highlight));
+    page::setColourProperty("sumora-highlight-text", pageColour(states.highlightText));
 }
 
 std::uint32_t pageColour(Colour colour) {

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "base/fail.h"
-#include "ui/toolkit/activation.h"
 #include "ui/toolkit/web/look.h"
 
 namespace sumora::toolkit::web {
@@ -44,7 +43,7 @@ std::span<char> Session::inbox(std::size_t length) {
 }
 
 bool Session::keyDown(const BrowserKey& key) {
-    const std::optional<WebKeyStroke> stroke = keyStroke(key);
+    const std::optional<KeyStroke> stroke = keyStroke(key);
     return stroke && active_ != nullptr && active_->key(*stroke);
 }
 
@@ -59,7 +58,7 @@ bool Session::pointerDown(int window, int control, bool onMenu) {
     }
     FormWindow& pressed = this->window(window);
     if (&pressed != active_ && pressed.visible()) {
-        activate(pressed);
+        makeActive(pressed);
     }
     return pressed.pressTakesFocus(control);
 }
@@ -76,7 +75,14 @@ void Session::focusEntered(int window) {
     entered.markActive();
 }
 
-void Session::activate(FormWindow& window) {
+void Session::activate(Window& window) {
+    const auto found = std::find(windows_.begin(), windows_.end(), &window);
+    if (found != windows_.end() && (*found)->visible()) {
+        makeActive(**found);
+    }
+}
+
+void Session::makeActive(FormWindow& window) {
     if (active_ != nullptr && active_ != &window) {
         active_->deactivate();
     }
@@ -85,7 +91,7 @@ void Session::activate(FormWindow& window) {
 }
 
 void Session::shown(FormWindow& window) {
-    activate(window);
+    makeActive(window);
 }
 
 void Session::hidden(FormWindow& window) {
@@ -94,10 +100,12 @@ void Session::hidden(FormWindow& window) {
     }
     window.deactivate();
     active_ = nullptr;
-    // The start-up window is the one built first.
+    // The registry activates the start-up window when it hides another itself; a window that
+    // its own handler hides (About's "Ok!") reaches only this, and gets the same rule. The
+    // start-up window is the one built first.
     FormWindow& startup = *windows_.front();
-    if (startupActivatesOnHide(&startup == &window, startup.visible())) {
-        activate(startup);
+    if (&startup != &window && startup.visible()) {
+        makeActive(startup);
     }
 }
 

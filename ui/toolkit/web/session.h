@@ -52,11 +52,12 @@ class Session final : private Backend, private Desktop {
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
                                                       WindowEvents& events,
                                                       const Window* owner) override;
+    void activate(Window& window) override;
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
     void shown(FormWindow& window) override;
     void hidden(FormWindow& window) override;
-    void activate(FormWindow& window);
+    void makeActive(FormWindow& window);
 
     // In the order built; the registry owns them and takes them down before this list goes.
     std::vector<FormWindow*> windows_;

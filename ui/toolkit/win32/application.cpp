@@ -32,6 +32,11 @@ class Win32Backend final : public Backend {
         return std::make_unique<FormWindow>(layout, ownerHandle, events);
     }
 
+    void activate(Window& window) override {
+        // The previous active window, or none: either way this one is active now.
+        static_cast<void>(SetActiveWindow(reinterpret_cast<HWND>(window.nativeHandle())));
+    }
+
     void quit() override { PostQuitMessage(0); }
 
     void shellOpen(const ShellOpenRequest& request) override {
@@ -47,6 +52,14 @@ class Win32Backend final : public Backend {
 bool handled(const MSG& message) {
     FormWindow* window = FormWindow::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (window == nullptr) {
+        return false;
+    }
+    // While the system's own menus have the keyboard (the menu bar or the system menu, entered by
+    // Alt or its keys), its keys are theirs, not the window's.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) != FALSE &&
+        (thread.flags & GUI_INMENUMODE) != 0) {
         return false;
     }
     if (const std::optional<KeyStroke> stroke = win32::keyStroke(message)) {

@@ -169,6 +169,22 @@ class Keyboard(page_driver.PageTest):
         self.assertEqual(self.focused(), "cmd9x9")
         self.assertEqual(self.result(), " 20", "the click's answer, and no other")
 
+    def test_paging_keys_move_nothing_and_scroll_nothing(self):
+        """On a command button the arrows, Page Up, Page Down, Home and End do nothing; in a text
+        box Home and End move the caret and the page keys do nothing; the page never scrolls."""
+        self.js("document.body.style.height = '5000px'")
+        self.focus_on("cmdClear")
+        self.keys(Keys.PAGE_DOWN, Keys.END, Keys.DOWN, Keys.RIGHT, Keys.PAGE_UP, Keys.HOME,
+                  Keys.UP, Keys.LEFT, Keys.PAGE_DOWN)
+        self.assertEqual((self.focused(), self.js("return scrollY")), ("cmdClear", 0))
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("123", Keys.HOME, Keys.PAGE_DOWN, "9", Keys.END, Keys.PAGE_UP, "0")
+        state = self.state()
+        self.assertEqual((state["focus"][1], self.main(state)["controls"]["txtYourGuess"]["value"],
+                          self.js("return scrollY")), ("txtYourGuess", "91230", 0))
+
     def test_enter_and_space_press_only_the_focused_button(self):
         self.alt("m")
         self.keys("f")

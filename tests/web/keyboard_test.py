@@ -169,6 +169,22 @@ class Keyboard(page_driver.PageTest):
         self.assertEqual(self.focused(), "cmd9x9")
         self.assertEqual(self.result(), " 20", "the click's answer, and no other")
 
+    def test_arrows_choose_round_the_option_group(self):
+        chosen = ("return [...document.querySelectorAll("
+                  "'[data-window=frmSumora] input[type=radio]')].filter((e) => e.checked)"
+                  ".map((e) => e.closest('[data-name]').dataset.name)")
+        self.focus_on("optAddition")
+        for key, option, title in ((Keys.RIGHT, "optSubtract", "Subtraction"),
+                                   (Keys.DOWN, "optMult", "Multiplication"),
+                                   (Keys.DOWN, "optDiv", "Division"),
+                                   (Keys.RIGHT, "optAddition", "Addition"),
+                                   (Keys.UP, "optDiv", "Division"),
+                                   (Keys.LEFT, "optMult", "Multiplication")):
+            self.keys(key)
+            state = self.state()
+            self.assertEqual((state["focus"][1], self.js(chosen), state["title"]),
+                             (option, [option], f"Sumora - {title}"))
+
     def test_paging_keys_move_nothing_and_scroll_nothing(self):
         """On a command button the arrows, Page Up, Page Down, Home and End do nothing; in a text
         box Home and End move the caret and the page keys do nothing; the page never scrolls."""

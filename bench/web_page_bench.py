@@ -99,8 +99,8 @@ def main():
                  "(cmake --workflow --preset web, or cmake --build --preset web)")
 
     module = args.site / "sumora.wasm"
-    script = args.site / "page.js"
-    sizes = {path.name: path.stat().st_size for path in (module, script)}
+    scripts = sorted(args.site.glob("*.js"))
+    sizes = {path.name: path.stat().st_size for path in (module, *scripts)}
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="sumora-bench-"))
     shutil.copytree(args.site, folder, dirs_exist_ok=True)

@@ -10,13 +10,17 @@ function(sumora_add_web_page target)
     set(SUMORA_WEB_MODULE sumora.wasm)
     configure_file(${page}/index.html.in ${site}/index.html @ONLY)
     get_target_property(icon pixmap_window_icon SUMORA_ICO)
-    set(files ${site}/${SUMORA_WEB_MODULE} ${site}/page.js ${site}/page.css ${site}/favicon.ico)
+    # The page's script, one ES module per part: page.js starts the program and imports the rest.
+    set(scripts elements.js events.js menus.js page.js program.js wasi.js windows.js)
+    list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
+    list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE copies)
+    set(files ${site}/${SUMORA_WEB_MODULE} ${copies} ${site}/page.css ${site}/favicon.ico)
     add_custom_command(
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
-        COMMAND ${CMAKE_COMMAND} -E copy ${page}/page.js ${page}/page.css ${site}
+        COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${page}/page.css ${site}
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
-        DEPENDS ${target} ${page}/page.js ${page}/page.css ${icon} pixmap_window_icon
+        DEPENDS ${target} ${sources} ${page}/page.css ${icon} pixmap_window_icon
         COMMENT "Making the web page in ${site}"
         VERBATIM)
     add_custom_target(web_page ALL DEPENDS ${files})

@@ -87,6 +87,47 @@ class About(page_driver.PageTest):
         self.click("cmdAboutClose", window="frmAbout")
         self.assertFalse(self.state()["windows"]["frmAbout"]["visible"])
 
+    def test_activation_gives_the_focus_back_as_it_was(self):
+        """A window made active again, by a press where nothing takes the focus or by About
+        hiding, gives the focus back to the control that had it, its selection untouched."""
+        selection = ("const e = document.activeElement;"
+                     "return [e.dataset.name, e.selectionStart, e.selectionEnd]")
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("123", Keys.LEFT)
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.LEFT).key_up(Keys.SHIFT) \
+            .perform()
+        self.assertEqual(self.js(selection), ["txtYourGuess", 1, 2])
+        self.open_about()
+        self.assertEqual(self.focus(), ["frmAbout", "cmdAboutClose"])
+        for press, window, focus in (
+                ("Label1", "frmSumora", ["frmSumora", "txtYourGuess"]),
+                ("lblVersion", "frmAbout", ["frmAbout", "cmdAboutClose"]),
+                ("cmdAboutClose", "frmAbout", ["frmSumora", "txtYourGuess"])):
+            self.click(press, window=window)
+            self.assertEqual(self.focus(), focus, f"after a press on {press}")
+            if focus[0] == "frmSumora":
+                self.assertEqual(self.js(selection), ["txtYourGuess", 1, 2], press)
+        self.assertFalse(self.about()["visible"])
+        # The keys go to the active window: Tab from the guess box, Alt+O no access key here.
+        self.alt("o")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), ["frmSumora", "cmd1x1"])
+        self.assertFalse(self.about()["visible"])
+
+    def test_the_keys_follow_a_focus_that_the_browser_moved(self):
+        """A focus that the browser puts into the main window by itself (as it does coming back
+        from its address bar) makes that window the active one: the keys go to it."""
+        self.open_about()
+        self.assertEqual(self.focus(), ["frmAbout", "cmdAboutClose"])
+        self.js("arguments[0].focus()", self.elements["cmd1x1"])
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focus(), ["frmSumora", "cmd1x2"])
+        self.keys(Keys.RIGHT)
+        self.assertEqual(self.focus(), ["frmSumora", "cmd1x3"])
+        self.assertTrue(self.about()["visible"])
+
     def test_the_link_asks_for_the_site_in_a_new_tab(self):
         self.open_about()
         self.js("window.sumoraOpened = [];"

@@ -84,6 +84,32 @@ class Accessibility(page_driver.PageTest):
                  if role == "StaticText" and name == " 10"]
         self.assertEqual(len(texts), 1, "the live region holds the answer as text")
 
+    def test_each_verdict_is_read_out_again_when_it_repeats(self):
+        """The live region receives every text that the result box is given, also the same
+        verdict twice in a row, and nothing else."""
+        self.js("""
+            window.sumoraSaid = [];
+            new MutationObserver((changes) => {
+                for (const change of changes) {
+                    for (const node of change.addedNodes) {
+                        if (node.textContent) {
+                            window.sumoraSaid.push(node.textContent);
+                        }
+                    }
+                }
+            }).observe(document.querySelector('[data-window=frmSumora] .live'),
+                       {childList: true, subtree: true, characterData: true});""")
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("2")
+        for exercise in ("cmd1x1", "cmd1x1", "cmd3x7", "cmd3x7", "cmd2x1"):
+            self.click(exercise)
+        self.wait_for("the last verdict", "return document.querySelector("
+                      "'[data-name=txtResult]').value === 'Try Again!'")
+        self.assertEqual(self.js("return window.sumoraSaid"),
+                         ["Right!", "Right!", "Try Again!", "Try Again!", "Try Again!"])
+
 
 if __name__ == "__main__":
     page_driver.run(globals())

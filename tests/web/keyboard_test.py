@@ -111,6 +111,33 @@ class Keyboard(page_driver.PageTest):
                     self.assertIsNone(self.main(state)["openMenu"])
                     self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
 
+    def test_alt_takes_the_letter_of_the_keys_place(self):
+        """Where a keyboard layout types another character with Alt, the program reads the
+        letter of the key's place: the browser's key event as a layout sends it."""
+        cases = [
+            # key, code, modifiers (Alt 1, Ctrl 2, Meta 4), the menu that opens
+            ("\u00b5", "KeyM", 1, "Mode"),
+            ("\u02d9", "KeyH", 1, "Help"),
+            ("m", "KeyM", 1 | 4, None),  # Meta is Ctrl: no access key
+            ("\u00b5", "KeyQ", 1, None),  # a key whose place marks nothing
+        ]
+        for key, code, modifiers, menu in cases:
+            with self.subTest(f"{key} at {code}"):
+                self.load()
+                for kind in ("keyDown", "keyUp"):
+                    self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                        "type": kind, "key": key, "code": code, "modifiers": modifiers})
+                if menu is not None:
+                    self.wait_for(f"the {menu} menu", "return [...document.querySelectorAll("
+                                  "'.menu')].some((m) => !m.hidden && m.ariaLabel === "
+                                  "arguments[0] && m.contains(document.activeElement))", menu)
+                    continue
+                # A marker after it: Tab, which moves the focus on where no menu is open.
+                self.keys(Keys.TAB)
+                state = self.state()
+                self.assertIsNone(self.main(state)["openMenu"])
+                self.assertEqual(state["focus"], ["frmSumora", "cmd1x2"])
+
     def test_letters_without_alt_do_nothing(self):
         self.click("cmd3x7")
         for focus in ("cmd5x5", "optMult", "cmdExit"):
@@ -141,6 +168,38 @@ class Keyboard(page_driver.PageTest):
         self.keys(Keys.UP, Keys.LEFT)
         self.assertEqual(self.focused(), "cmd9x9")
         self.assertEqual(self.result(), " 20", "the click's answer, and no other")
+
+    def test_arrows_choose_round_the_option_group(self):
+        chosen = ("return [...document.querySelectorAll("
+                  "'[data-window=frmSumora] input[type=radio]')].filter((e) => e.checked)"
+                  ".map((e) => e.closest('[data-name]').dataset.name)")
+        self.focus_on("optAddition")
+        for key, option, title in ((Keys.RIGHT, "optSubtract", "Subtraction"),
+                                   (Keys.DOWN, "optMult", "Multiplication"),
+                                   (Keys.DOWN, "optDiv", "Division"),
+                                   (Keys.RIGHT, "optAddition", "Addition"),
+                                   (Keys.UP, "optDiv", "Division"),
+                                   (Keys.LEFT, "optMult", "Multiplication")):
+            self.keys(key)
+            state = self.state()
+            self.assertEqual((state["focus"][1], self.js(chosen), state["title"]),
+                             (option, [option], f"Sumora - {title}"))
+
+    def test_paging_keys_move_nothing_and_scroll_nothing(self):
+        """On a command button the arrows, Page Up, Page Down, Home and End do nothing; in a text
+        box Home and End move the caret and the page keys do nothing; the page never scrolls."""
+        self.js("document.body.style.height = '5000px'")
+        self.focus_on("cmdClear")
+        self.keys(Keys.PAGE_DOWN, Keys.END, Keys.DOWN, Keys.RIGHT, Keys.PAGE_UP, Keys.HOME,
+                  Keys.UP, Keys.LEFT, Keys.PAGE_DOWN)
+        self.assertEqual((self.focused(), self.js("return scrollY")), ("cmdClear", 0))
+        self.alt("m")
+        self.keys("f")
+        self.click("txtYourGuess")
+        self.keys("123", Keys.HOME, Keys.PAGE_DOWN, "9", Keys.END, Keys.PAGE_UP, "0")
+        state = self.state()
+        self.assertEqual((state["focus"][1], self.main(state)["controls"]["txtYourGuess"]["value"],
+                          self.js("return scrollY")), ("txtYourGuess", "91230", 0))
 
     def test_enter_and_space_press_only_the_focused_button(self):
         self.alt("m")

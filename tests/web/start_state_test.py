@@ -1,7 +1,19 @@
 """The page as it opens: the main window's title, captions, menus and boxes, where it lies, its
 colours, fonts and icon, and that it loads nothing it lacks."""
 
+import re
+
 import page_driver
+
+
+def contrast(first, second):
+    """The contrast of two CSS rgb() colours, as the web's accessibility guidelines measure it."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in re.findall(r"\d+", colour)[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 # The main window's band as its layout writes it: the caption as shown, and the underlined key.
 BAND = {
@@ -121,6 +133,25 @@ class StartState(page_driver.PageTest):
         self.assertEqual(look["result"], ["13px", "87.5%"])
         self.assertEqual(look["icon"], [32, 32, 16, [0, 0, 0, 0], [255, 0, 0, 255],
                                         [255, 0, 255, 255]])
+
+    def test_highlighted_menu_entries_and_disabled_text_are_readable(self):
+        """The open menu title and the marked entry at 4.5:1 at least, the disabled guess box's
+        text at 7:1, measured on the colours that the browser computed."""
+        self.alt("m")
+        self.wait_for("the Mode menu", "return !!document.querySelector('.menu-item.marked')")
+        colours = self.js("""
+            const pair = (selector) => {
+                const style = getComputedStyle(document.querySelector(selector));
+                return [style.color, style.backgroundColor];
+            };
+            return {
+                title: pair('.menu-title.open'),
+                entry: pair('.menu-item.marked'),
+                disabled: pair('[data-window=frmSumora] [data-name=txtYourGuess]'),
+            };""")
+        for what, least in (("title", 4.5), ("entry", 4.5), ("disabled", 7.0)):
+            text, background = colours[what]
+            self.assertGreaterEqual(contrast(text, background), least, (what, colours[what]))
 
     def test_page_loads_only_its_own_files(self):
         loaded = self.js("""

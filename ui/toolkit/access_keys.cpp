@@ -8,10 +8,6 @@ namespace {
 
 constexpr char kMark = '&';
 
-char32_t folded(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
-
 // How many bytes the character at `at` of UTF-8 text takes: its lead byte and the continuation
 // bytes after it, as many as the lead byte announces; a malformed byte stands alone.
 std::size_t characterLength(std::string_view text, std::size_t at) {
@@ -65,7 +61,7 @@ std::optional<char32_t> accessKey(std::string_view caption) {
             ++i;  // "&&": a literal "&"
             continue;
         }
-        return folded(codePointAt(caption, i + 1));
+        return foldedKey(codePointAt(caption, i + 1));
     }
     return std::nullopt;
 }
@@ -122,7 +118,7 @@ std::optional<AccessAction> AccessKeys::find(const KeyPress& key, const FocusWal
     if (!key.alt || key.control) {
         return std::nullopt;
     }
-    const char32_t wanted = folded(key.character);
+    const char32_t wanted = foldedKey(key.character);
     for (const ControlId id : walk.places()) {
         if (controlKeys_[id] != wanted || !available(id)) {
             continue;
@@ -143,6 +139,10 @@ std::optional<AccessAction> AccessKeys::find(const KeyPress& key, const FocusWal
         }
     }
     return std::nullopt;
+}
+
+char32_t foldedKey(char32_t typed) {
+    return typed >= U'A' && typed <= U'Z' ? typed - U'A' + U'a' : typed;
 }
 
 }  // namespace sumora::toolkit

@@ -20,6 +20,8 @@ namespace sumora::toolkit {
 // The caption's access key, a lower-case ASCII letter or digit, or another character as written;
 // nothing when the caption marks none.
 [[nodiscard]] std::optional<char32_t> accessKey(std::string_view caption);
+// A typed character as access keys compare it: an ASCII capital as its small letter.
+[[nodiscard]] char32_t foldedKey(char32_t typed);
 // The caption as shown and as assistive technology reads it: marks removed, "&&" as one "&".
 [[nodiscard]] std::string withoutAccessMarks(std::string_view caption);
 

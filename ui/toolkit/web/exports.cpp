@@ -2,9 +2,12 @@
 // (page::run), the window by the number it was built with, and a control or menu entry by its
 // index in the window's layout; the session and the window check the numbers.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "base/fail.h"
 #include "ui/toolkit/web/session.h"
@@ -14,7 +17,6 @@ namespace {
 using sumora::toolkit::ControlId;
 using sumora::toolkit::MenuId;
 using sumora::toolkit::web::FormWindow;
-using sumora::toolkit::web::PageKey;
 using sumora::toolkit::web::Session;
 
 FormWindow& windowOf(void* session, int window) {
@@ -37,10 +39,13 @@ MenuId menuOf(const FormWindow& window, int entry) {
     return static_cast<MenuId>(entry);
 }
 
-// Modifier bits of the page's key strokes.
+// The flags of the page's key events.
 constexpr unsigned kShift = 1U;
 constexpr unsigned kControl = 2U;
 constexpr unsigned kAlt = 4U;
+constexpr unsigned kMeta = 8U;
+constexpr unsigned kRepeat = 16U;
+constexpr unsigned kComposing = 32U;
 
 }  // namespace
 
@@ -58,20 +63,38 @@ SUMORA_EXPORT("chosen") void sumoraChosen(void* session, int window, int control
     target.chosen(controlOf(target, control));
 }
 
-// 1 when the program took the key, and the page keeps it from the browser.
+// Where the page writes an event's texts before it reports the event.
+SUMORA_EXPORT("inbox") char* sumoraInbox(void* session, std::size_t length) {
+    return static_cast<Session*>(session)->inbox(length).data();
+}
+
+// A keydown event whose `key` and `code` the page wrote into the inbox, one after the other. 1
+// when the program took the key, and the page keeps it from the browser.
 SUMORA_EXPORT("keyDown")
-int sumoraKeyDown(void* session, int window, int key, std::uint32_t character, unsigned modifiers) {
-    if (key < 0 || key > static_cast<int>(PageKey::Other)) {
-        sumora::fail(std::out_of_range("the page reported key " + std::to_string(key)));
-    }
-    return windowOf(session, window)
-                   .key({.key = static_cast<PageKey>(key),
-                         .character = character,
-                         .shift = (modifiers & kShift) != 0,
-                         .control = (modifiers & kControl) != 0,
-                         .alt = (modifiers & kAlt) != 0})
+int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength, unsigned flags) {
+    auto& running = *static_cast<Session*>(session);
+    const std::span<char> inbox = running.inbox(keyLength + codeLength);
+    const std::string_view texts(inbox.data(), inbox.size());
+    return running.keyDown({.key = texts.substr(0, keyLength),
+                            .code = texts.substr(keyLength),
+                            .shift = (flags & kShift) != 0,
+                            .control = (flags & kControl) != 0,
+                            .alt = (flags & kAlt) != 0,
+                            .meta = (flags & kMeta) != 0,
+                            .repeat = (flags & kRepeat) != 0,
+                            .composing = (flags & kComposing) != 0})
                ? 1
                : 0;
+}
+
+// 1 when the browser may move the focus to what was pressed.
+SUMORA_EXPORT("pointerDown")
+int sumoraPointerDown(void* session, int window, int control, int onMenu) {
+    return static_cast<Session*>(session)->pointerDown(window, control, onMenu != 0) ? 1 : 0;
+}
+
+SUMORA_EXPORT("focusEntered") void sumoraFocusEntered(void* session, int window) {
+    static_cast<Session*>(session)->focusEntered(window);
 }
 
 SUMORA_EXPORT("menuClicked") void sumoraMenuClicked(void* session, int window, int entry) {
@@ -82,10 +105,6 @@ SUMORA_EXPORT("menuClicked") void sumoraMenuClicked(void* session, int window, i
 SUMORA_EXPORT("menuHovered") void sumoraMenuHovered(void* session, int window, int entry) {
     FormWindow& target = windowOf(session, window);
     target.menuHovered(menuOf(target, entry));
-}
-
-SUMORA_EXPORT("menuDismissed") void sumoraMenuDismissed(void* session, int window) {
-    windowOf(session, window).menuDismissed();
 }
 
 SUMORA_EXPORT("closeClicked") void sumoraCloseClicked(void* session, int window) {

@@ -64,60 +64,12 @@ std::int32_t pageColour(const std::optional<Colour>& colour) {
     return colour ? static_cast<std::int32_t>(web::pageColour(*colour)) : -1;
 }
 
-Key coreKey(PageKey key) {
-    switch (key) {
-        case PageKey::Tab:
-            return Key::Tab;
-        case PageKey::Enter:
-            return Key::Enter;
-        case PageKey::Up:
-            return Key::Up;
-        case PageKey::Down:
-            return Key::Down;
-        case PageKey::Left:
-            return Key::Left;
-        case PageKey::Right:
-            return Key::Right;
-        case PageKey::Space:
-            return Key::Space;
-        case PageKey::Character:
-            return Key::Character;
-        case PageKey::Escape:
-            return Key::Escape;
-        case PageKey::Other:
-            break;
-    }
-    return Key::Other;
-}
-
-MenuKey menuKey(const PageKeyStroke& stroke) {
-    switch (stroke.key) {
-        case PageKey::Up:
-            return MenuKey::Up;
-        case PageKey::Down:
-            return MenuKey::Down;
-        case PageKey::Left:
-            return MenuKey::Left;
-        case PageKey::Right:
-            return MenuKey::Right;
-        case PageKey::Enter:
-        case PageKey::Space:
-            return MenuKey::Choose;
-        case PageKey::Escape:
-        case PageKey::Tab:
-            return MenuKey::Close;
-        case PageKey::Character:
-            return stroke.control ? MenuKey::Other : MenuKey::Character;
-        case PageKey::Other:
-            break;
-    }
-    return MenuKey::Other;
-}
-
 }  // namespace
 
-FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber number, int layer)
+FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop,
+                       page::WindowNumber number, int layer)
     : BuiltWindow(std::move(spec), events),
+      desktop_(desktop),
       number_(number),
       layer_(layer),
       menus_(this->spec().menu) {
@@ -253,10 +205,6 @@ void FormWindow::showEnabled(ControlId control, bool enabled) {
     page::setEnabled(number_, asInt(control), enabled);
 }
 
-void FormWindow::activate() {
-    page::showWindow(number_, true);
-}
-
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
         if (menus_.openTitle()) {
@@ -265,14 +213,38 @@ void FormWindow::setVisible(bool visible) {
         }
         page::showWindow(number_, false);
         visible_ = false;
+        desktop_.hidden(*this);
         return;
     }
-    if (!visible_ && !focused()) {
-        focusFirst();
-    }
     visible_ = true;
-    // Shown, in front of the windows of its layer and active: its focus control takes the focus.
+    // Shown in front of the windows of its layer, and active.
     page::showWindow(number_, true);
+    desktop_.shown(*this);
+}
+
+void FormWindow::activate() {
+    active_ = true;
+    activated();
+    const std::optional<ControlId> now = focused();
+    if (!now || !available(*now)) {
+        // Nothing can take the focus: the window itself holds the keyboard.
+        page::focusControl(number_, -1, false, true);
+    }
+}
+
+void FormWindow::deactivate() {
+    deactivated();
+    active_ = false;
+}
+
+bool FormWindow::pressTakesFocus(int control) const {
+    if (control < 0 || static_cast<std::size_t>(control) >= spec().controls.size()) {
+        return false;
+    }
+    const auto id = static_cast<ControlId>(control);
+    const ControlKind kind = controlSpec(id).kind;
+    return available(id) && (kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
+                             kind == ControlKind::OptionButton);
 }
 
 NativeHandle FormWindow::nativeHandle() const {
@@ -309,7 +281,7 @@ std::optional<ControlId> FormWindow::focused() const {
 }
 
 void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
-    page::focusControl(number_, asInt(control), selectText);
+    page::focusControl(number_, asInt(control), selectText, active_ && visible_);
 }
 
 void FormWindow::press(ControlId control) {
@@ -319,7 +291,7 @@ void FormWindow::press(ControlId control) {
             break;
         case ControlKind::OptionButton:
             page::setChosen(number_, asInt(control));
-            page::focusControl(number_, asInt(control), false);
+            page::focusControl(number_, asInt(control), false, active_ && visible_);
             reportChosen(control);
             break;
         case ControlKind::Label:
@@ -341,13 +313,13 @@ void FormWindow::showMenu() {
     // A closed menu gives the keyboard back to the control that had it.
     if (!title) {
         if (const std::optional<ControlId> focus = focused()) {
-            page::focusControl(number_, asInt(*focus), false);
+            page::focusControl(number_, asInt(*focus), false, active_ && visible_);
         }
     }
 }
 
-void FormWindow::carryOut(const MenuBar::Outcome& outcome) {
-    using Kind = MenuBar::Outcome::Kind;
+void FormWindow::carryOut(const MenuWalk::Outcome& outcome) {
+    using Kind = MenuWalk::Outcome::Kind;
     if (outcome.kind == Kind::Nothing) {
         return;
     }
@@ -370,21 +342,17 @@ void FormWindow::chosen(ControlId control) {
     }
 }
 
-bool FormWindow::key(const PageKeyStroke& stroke) {
+bool FormWindow::key(const KeyStroke& stroke) {
     if (menus_.openTitle()) {
         // Alt and a letter is the window's access key again; any other key is the menu's.
-        if (!(stroke.alt && stroke.key == PageKey::Character)) {
+        if (!(stroke.alt && stroke.key == Key::Character)) {
             carryOut(menus_.key(menuKey(stroke), stroke.character));
             return true;
         }
         menus_.close();
         showMenu();
     }
-    return handleKey({.key = coreKey(stroke.key),
-                      .character = stroke.character,
-                      .shift = stroke.shift,
-                      .control = stroke.control,
-                      .alt = stroke.alt});
+    return handleKey(stroke);
 }
 
 void FormWindow::menuClicked(MenuId entry) {

@@ -2,35 +2,61 @@
 
 // One window built from its WindowSpec as elements of the page: a title bar, the menu bar and
 // the client area with one native element a control (button, text input, radio input in a
-// fieldset, label). What the user does comes back through the exports, and every key goes
-// through the core's keyboard first.
+// fieldset, label). What the user does comes back through the exports as the browser reports it,
+// and every key goes through the core's keyboard first.
+//
+// The contract's features in the page:
+//   places and sizes in twips ....... yes, edges at 96 CSS pixels per inch
+//   the window's place .............. yes, in the page; moved by its title bar
+//   colours ......................... yes; disabled text and the highlight from the core's table
+//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
+//   text box alignment, word wrap ... yes
+//   accessible names ................ yes, the core's; results read out through a live region
+//   pointer images, window icon ..... yes
+//   stacking ........................ yes, the core's order among siblings
+//   label clicks, the close box ..... yes
+//   frames holding controls ......... yes, at any depth
+//   menus with check marks .......... yes, drawn by the page; their keys the core's menu walk
+//   access keys, Tab, arrows ........ yes, the core's; the browser keeps a few keys (docs/web.md)
+//   activation ...................... the session is the window manager: the core says where the
+//                                     focus goes and which window becomes active
+//   title-only tool frame, owner .... yes: a title bar alone; a layer in front of the owner's
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "ui/toolkit/built_window.h"
-#include "ui/toolkit/web/menu_bar.h"
+#include "ui/toolkit/menu_walk.h"
+#include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
 
 namespace sumora::toolkit::web {
 
-// A key as the page reports it, in the page's numbering.
-enum class PageKey { Tab, Enter, Up, Down, Left, Right, Space, Character, Escape, Other };
+class FormWindow;
 
-struct PageKeyStroke {
-    PageKey key = PageKey::Other;
-    char32_t character = 0;
-    bool shift = false;
-    bool control = false;
-    bool alt = false;
+// What the page's windows share, as a desktop's window manager holds it: which window is active.
+// A window tells it when it is shown or hidden.
+class Desktop {
+  public:
+    Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    Desktop(Desktop&&) = delete;
+    Desktop& operator=(Desktop&&) = delete;
+    virtual ~Desktop() = default;
+
+    virtual void shown(FormWindow& window) = 0;
+    virtual void hidden(FormWindow& window) = 0;
 };
 
 class FormWindow final : public BuiltWindow {
   public:
     // Builds the window hidden, as window `number` of the page, in front of `owner`'s layer.
-    // `events` must outlive the window. A layout that fails checkLayout is a programming error.
-    FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber number, int layer);
+    // `events` and `desktop` must outlive the window. A layout that fails checkLayout is a
+    // programming error.
+    FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop, page::WindowNumber number,
+               int layer);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     FormWindow(FormWindow&&) = delete;
@@ -39,18 +65,28 @@ class FormWindow final : public BuiltWindow {
 
     void setTitle(std::string_view title) override;
     void setVisible(bool visible) override;
-    // Brings the window in front of its layer and gives it the keyboard.
-    void activate();
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] int layer() const { return layer_; }
+    [[nodiscard]] page::WindowNumber number() const { return number_; }
+    [[nodiscard]] bool visible() const { return visible_; }
+
+    // The desktop makes the window active, which gives it the keyboard where the core says, or
+    // takes that away.
+    void activate();
+    void deactivate();
+    // Active with the focus where the browser put it.
+    void markActive() { active_ = true; }
+    // Whether a press of the pointer on the control gives it the focus (-1: on no control).
+    [[nodiscard]] bool pressTakesFocus(int control) const;
+    [[nodiscard]] bool menuOpen() const { return menus_.openTitle().has_value(); }
 
     // What the page reports. A command button or label clicked (by the mouse, or Space on a
     // button); an option button that the browser shows chosen.
     void clicked(ControlId control);
     void chosen(ControlId control);
     // True when the stroke was taken: the page then keeps it from the browser.
-    bool key(const PageKeyStroke& stroke);
+    bool key(const KeyStroke& stroke);
     void menuClicked(MenuId entry);
     void menuHovered(MenuId entry);
     // A press outside the open menu.
@@ -73,14 +109,16 @@ class FormWindow final : public BuiltWindow {
     void buildMenu();
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
     void showMenu();
-    void carryOut(const MenuBar::Outcome& outcome);
+    void carryOut(const MenuWalk::Outcome& outcome);
 
+    Desktop& desktop_;
     const page::WindowNumber number_;
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
-    MenuBar menus_;
+    MenuWalk menus_;
     bool visible_ = false;
+    bool active_ = false;
 };
 
 }  // namespace sumora::toolkit::web

@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
+#include "ui/toolkit/state_colours.h"
 
 namespace sumora::toolkit::web {
 
@@ -19,6 +20,10 @@ constexpr Colour kField = rgb(0xFF, 0xFF, 0xFF);
 constexpr Colour kDisabledField = rgb(0xEF, 0xEF, 0xEF);
 // The style's own grey for disabled text: about 2:1 on its field, too faint to read.
 constexpr Colour kDisabledGrey = rgb(0xBE, 0xBE, 0xBE);
+// The style's highlight behind an open menu title, a marked menu entry and selected text, with
+// white text on it: about 3.7:1, which the core's table makes readable.
+constexpr Colour kHighlight = rgb(0x30, 0x8C, 0xC6);
+constexpr Colour kHighlightText = rgb(0xFF, 0xFF, 0xFF);
 
 // A face as a CSS string, with the generic face after it for a browser that lacks it.
 std::string cssFamily(std::string_view face) {
@@ -59,16 +64,22 @@ page::CssFont cssFont(const Font& layoutFont) {
 }
 
 void publishStandardColours() {
+    const StateColours states = stateColours({.disabledField = kDisabledField,
+                                              .disabledText = kDisabledGrey,
+                                              .text = kBlack,
+                                              .highlight = kHighlight,
+                                              .highlightText = kHighlightText});
     page::setColourProperty("sumora-window-text", pageColour(kBlack));
     page::setColourProperty("sumora-button-face", pageColour(kButtonFace));
     page::setColourProperty("sumora-button-text", pageColour(kBlack));
     page::setColourProperty("sumora-field", pageColour(kField));
     page::setColourProperty("sumora-field-text", pageColour(kBlack));
     page::setColourProperty("sumora-disabled-field", pageColour(kDisabledField));
-    page::setColourProperty("sumora-disabled-text",
-                            pageColour(readableOn(kDisabledField, kDisabledGrey, kBlack)));
+    page::setColourProperty("sumora-disabled-text", pageColour(states.disabledText));
     page::setColourProperty("sumora-disabled-button-text",
                             pageColour(readableOn(kButtonFace, kDisabledGrey, kBlack)));
+    page::setColourProperty("sumora-highlight", pageColour(states.highlight));
+    page::setColourProperty("sumora-highlight-text", pageColour(states.highlightText));
 }
 
 std::uint32_t pageColour(Colour colour) {

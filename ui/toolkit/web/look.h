@@ -22,7 +22,7 @@ namespace sumora::toolkit::web {
 [[nodiscard]] page::CssFont cssFont(const Font& layoutFont);
 
 // Hands the page the standard colours (CSS custom properties that the page's style uses),
-// disabled text made readable on its field by the core's contrast rule.
+// the disabled text and the highlight from the core's table of state colours.
 void publishStandardColours();
 
 // 0x00BBGGRR as the page's 0xRRGGBB.

@@ -57,7 +57,7 @@ SUMORA_PAGE_IMPORT("textLength") Size pageTextLength(int window, int control);
 SUMORA_PAGE_IMPORT("copyText") void pageCopyText(char* to);
 SUMORA_PAGE_IMPORT("announce") void pageAnnounce(int window, Text text, Size length);
 SUMORA_PAGE_IMPORT("focusControl")
-void pageFocusControl(int window, int control, int selectAll);
+void pageFocusControl(int window, int control, int selectAll, int now);
 SUMORA_PAGE_IMPORT("focusedControl") int pageFocusedControl(int window);
 
 SUMORA_PAGE_IMPORT("setColourProperty")
@@ -187,8 +187,8 @@ void announce(WindowNumber window, std::string_view text) {
     pageAnnounce(window, text.data(), text.size());
 }
 
-void focusControl(WindowNumber window, int control, bool selectAll) {
-    pageFocusControl(window, control, selectAll ? 1 : 0);
+void focusControl(WindowNumber window, int control, bool selectAll, bool now) {
+    pageFocusControl(window, control, selectAll ? 1 : 0, now ? 1 : 0);
 }
 
 int focusedControl(WindowNumber window) {

@@ -74,6 +74,7 @@ void setTitle(WindowNumber window, std::string_view title);
 void setDocumentTitle(std::string_view title);
 void setIcon(WindowNumber window, const Picture& icon);
 void setDefaultFont(WindowNumber window, const CssFont& font);
+// Shows the window in front of the others of its layer, or hides it.
 void showWindow(WindowNumber window, bool visible);
 void removeWindow(WindowNumber window);
 
@@ -96,11 +97,12 @@ void setChosen(WindowNumber window, int control);
 [[nodiscard]] bool chosen(WindowNumber window, int control);
 void setText(WindowNumber window, int control, std::string_view text);
 [[nodiscard]] std::string text(WindowNumber window, int control);
-// Says the text through assistive technology (the window's live region).
+// Says the text through assistive technology (the window's live region), every time, also when
+// it is the text said before.
 void announce(WindowNumber window, std::string_view text);
-// Focuses the control, or makes it the one that takes the focus when its hidden window shows; a
-// text box reached by the keyboard has its text selected (`selectAll`).
-void focusControl(WindowNumber window, int control, bool selectAll);
+// Makes the control the window's focus control, and with `now` gives it the keyboard focus, its
+// text selected with `selectAll`. Control -1: the window itself takes the focus.
+void focusControl(WindowNumber window, int control, bool selectAll, bool now);
 // The control that has, or last had, the window's keyboard focus; -1 for none.
 [[nodiscard]] int focusedControl(WindowNumber window);
 

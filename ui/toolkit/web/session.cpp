@@ -1,6 +1,7 @@
 #include "ui/toolkit/web/session.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,16 +30,82 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
     // An owned window lies a layer in front of its owner, so it stays in front of it.
     const auto found = std::find(windows_.begin(), windows_.end(), owner);
     const int layer = found == windows_.end() ? 0 : (*found)->layer() + 1;
-    auto window =
-        std::make_unique<FormWindow>(layout, events, static_cast<int>(windows_.size()), layer);
+    Desktop& desktop = *this;
+    auto window = std::make_unique<FormWindow>(layout, events, desktop,
+                                               static_cast<int>(windows_.size()), layer);
     windows_.push_back(window.get());
     return window;
 }
 
+std::span<char> Session::inbox(std::size_t length) {
+    inbox_.resize(length);
+    return inbox_;
+}
+
+bool Session::keyDown(const BrowserKey& key) {
+    const std::optional<KeyStroke> stroke = keyStroke(key);
+    return stroke && active_ != nullptr && active_->key(*stroke);
+}
+
+bool Session::pointerDown(int window, int control, bool onMenu) {
+    for (FormWindow* open : windows_) {
+        if (open->menuOpen() && !(onMenu && open->number() == window)) {
+            open->menuDismissed();
+        }
+    }
+    if (window < 0) {
+        return false;
+    }
+    FormWindow& pressed = this->window(window);
+    if (&pressed != active_ && pressed.visible()) {
+        makeActive(pressed);
+    }
+    return pressed.pressTakesFocus(control);
+}
+
+void Session::focusEntered(int window) {
+    FormWindow& entered = this->window(window);
+    if (&entered == active_ || !entered.visible()) {
+        return;
+    }
+    if (active_ != nullptr) {
+        active_->deactivate();
+    }
+    active_ = &entered;
+    entered.markActive();
+}
+
 void Session::activate(Window& window) {
     const auto found = std::find(windows_.begin(), windows_.end(), &window);
-    if (found != windows_.end()) {
-        (*found)->activate();
+    if (found != windows_.end() && (*found)->visible()) {
+        makeActive(**found);
+    }
+}
+
+void Session::makeActive(FormWindow& window) {
+    if (active_ != nullptr && active_ != &window) {
+        active_->deactivate();
+    }
+    active_ = &window;
+    window.activate();
+}
+
+void Session::shown(FormWindow& window) {
+    makeActive(window);
+}
+
+void Session::hidden(FormWindow& window) {
+    if (active_ != &window) {
+        return;
+    }
+    window.deactivate();
+    active_ = nullptr;
+    // The registry activates the start-up window when it hides another itself; a window that
+    // its own handler hides (About's "Ok!") reaches only this, and gets the same rule. The
+    // start-up window is the one built first.
+    FormWindow& startup = *windows_.front();
+    if (&startup != &window && startup.visible()) {
+        makeActive(startup);
     }
 }
 

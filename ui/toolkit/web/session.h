@@ -1,18 +1,23 @@
 #pragma once
 
 // A run of the program in the page: the page's side of the core's form registry, which builds
-// the forms' windows as elements of the page, ends the program and opens addresses. start()
-// makes one and hands it to the page, which calls it through the exports from then on.
+// the forms' windows as elements of the page, ends the program and opens addresses, and the
+// page's desktop, which knows the active window: the keys go to it, a press of the pointer in
+// another window makes that one active. start() makes one and hands it to the page, which calls
+// it through the exports from then on.
 
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "ui/toolkit/form_registry.h"
 #include "ui/toolkit/project.h"
 #include "ui/toolkit/web/form_window.h"
+#include "ui/toolkit/web/key_translation.h"
 
 namespace sumora::toolkit::web {
 
-class Session final : private Backend {
+class Session final : private Backend, private Desktop {
   public:
     // Hands the page the standard colours.
     explicit Session(ProjectDescription project);
@@ -28,6 +33,21 @@ class Session final : private Backend {
     // error of the page.
     [[nodiscard]] FormWindow& window(int number) const;
 
+    // Room for the page to write `length` bytes of an event's texts into, before it reports the
+    // event; valid until the next call.
+    [[nodiscard]] std::span<char> inbox(std::size_t length);
+    // A key pressed, for the active window. True when the program took it: the page then keeps
+    // it from the browser.
+    bool keyDown(const BrowserKey& key);
+    // The pointer pressed in window `window` (-1: outside every window), on control `control`
+    // (-1: on none), in the window's menu bar or open menu or not. A press outside an open menu
+    // closes it; a press in a window that is not active makes it active. True when the browser
+    // may move the focus to what was pressed.
+    bool pointerDown(int window, int control, bool onMenu);
+    // The browser moved the keyboard focus into the window by itself (from its own address bar,
+    // say): the window is the active one from now on, its focus where the browser put it.
+    void focusEntered(int window);
+
   private:
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
                                                       WindowEvents& events,
@@ -35,9 +55,14 @@ class Session final : private Backend {
     void activate(Window& window) override;
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
+    void shown(FormWindow& window) override;
+    void hidden(FormWindow& window) override;
+    void makeActive(FormWindow& window);
 
     // In the order built; the registry owns them and takes them down before this list goes.
     std::vector<FormWindow*> windows_;
+    FormWindow* active_ = nullptr;
+    std::vector<char> inbox_;
     FormRegistry registry_;
 };
 

@@ -1,19 +1,15 @@
-#include "ui/toolkit/web/menu_bar.h"
+#include "ui/toolkit/menu_walk.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "ui/toolkit/access_keys.h"
 
-namespace sumora::toolkit::web {
+namespace sumora::toolkit {
 
 namespace {
 
-using Kind = MenuBar::Outcome::Kind;
-
-char32_t folded(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
+using Kind = MenuWalk::Outcome::Kind;
 
 // The entry `step` places from `from` in the list, wrapping at both ends; the first (or last)
 // entry when nothing is marked.
@@ -33,7 +29,35 @@ std::optional<MenuId> stepped(const std::vector<MenuId>& list, std::optional<Men
 
 }  // namespace
 
-std::vector<MenuId> MenuBar::items(MenuId title) const {
+MenuKey menuKey(const KeyStroke& stroke) {
+    switch (stroke.key) {
+        case Key::Up:
+            return MenuKey::Up;
+        case Key::Down:
+            return MenuKey::Down;
+        case Key::Left:
+            return MenuKey::Left;
+        case Key::Right:
+            return MenuKey::Right;
+        case Key::Enter:
+        case Key::Space:
+            return MenuKey::Choose;
+        case Key::Escape:
+        case Key::Tab:
+            return MenuKey::Close;
+        case Key::Character:
+            return stroke.control ? MenuKey::Other : MenuKey::Character;
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Home:
+        case Key::End:
+        case Key::Other:
+            break;
+    }
+    return MenuKey::Other;
+}
+
+std::vector<MenuId> MenuWalk::items(MenuId title) const {
     std::vector<MenuId> found;
     for (MenuId id = title + 1; id < entries_.size(); ++id) {
         if (entries_[id].kind == MenuEntryKind::Title) {
@@ -46,7 +70,7 @@ std::vector<MenuId> MenuBar::items(MenuId title) const {
     return found;
 }
 
-std::vector<MenuId> MenuBar::titles() const {
+std::vector<MenuId> MenuWalk::titles() const {
     std::vector<MenuId> found;
     for (MenuId id = 0; id < entries_.size(); ++id) {
         if (entries_[id].kind == MenuEntryKind::Title) {
@@ -56,7 +80,7 @@ std::vector<MenuId> MenuBar::titles() const {
     return found;
 }
 
-void MenuBar::open(MenuId title, bool markFirst) {
+void MenuWalk::open(MenuId title, bool markFirst) {
     open_ = title;
     marked_.reset();
     if (markFirst) {
@@ -67,17 +91,17 @@ void MenuBar::open(MenuId title, bool markFirst) {
     }
 }
 
-void MenuBar::close() {
+void MenuWalk::close() {
     open_.reset();
     marked_.reset();
 }
 
-MenuBar::Outcome MenuBar::choose(MenuId item) {
+MenuWalk::Outcome MenuWalk::choose(MenuId item) {
     close();
     return {.kind = Kind::Chosen, .item = item};
 }
 
-MenuBar::Outcome MenuBar::key(MenuKey key, char32_t character) {
+MenuWalk::Outcome MenuWalk::key(MenuKey key, char32_t character) {
     if (!open_) {
         return {};
     }
@@ -100,7 +124,7 @@ MenuBar::Outcome MenuBar::key(MenuKey key, char32_t character) {
             return {.kind = Kind::Closed};
         case MenuKey::Character:
             for (const MenuId item : items(*open_)) {
-                if (accessKey(entries_[item].caption) == folded(character)) {
+                if (accessKey(entries_[item].caption) == foldedKey(character)) {
                     return choose(item);
                 }
             }
@@ -111,7 +135,7 @@ MenuBar::Outcome MenuBar::key(MenuKey key, char32_t character) {
     return {};
 }
 
-MenuBar::Outcome MenuBar::click(MenuId entry) {
+MenuWalk::Outcome MenuWalk::click(MenuId entry) {
     if (entry >= entries_.size()) {
         return {};
     }
@@ -131,7 +155,7 @@ MenuBar::Outcome MenuBar::click(MenuId entry) {
     return {};
 }
 
-MenuBar::Outcome MenuBar::hover(MenuId entry) {
+MenuWalk::Outcome MenuWalk::hover(MenuId entry) {
     if (!open_ || entry >= entries_.size() || entries_[entry].kind != MenuEntryKind::Title ||
         open_ == entry) {
         return {};
@@ -140,4 +164,4 @@ MenuBar::Outcome MenuBar::hover(MenuId entry) {
     return {.kind = Kind::Changed};
 }
 
-}  // namespace sumora::toolkit::web
+}  // namespace sumora::toolkit

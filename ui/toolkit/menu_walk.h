@@ -1,22 +1,27 @@
 #pragma once
 
-// A window's menu bar while one of its menus is open, as a desktop menu behaves by itself: the
-// arrow keys move through the open menu's items and across the titles, Enter or Space chooses the
-// marked item, a letter chooses the item whose caption marks it, Esc and Tab close the menu, and
-// every other key does nothing while it is open. The titles themselves open by Alt and their
-// letter (the core's access keys) or by a click.
+// A window's menu bar while one of its menus is open, for a backend that draws its menus itself:
+// the arrow keys move through the open menu's items and across the titles, Enter or Space chooses
+// the marked item, a letter chooses the item whose caption marks it (folded as access keys fold
+// it), Esc and Tab close the menu, and every other key does nothing while it is open. The titles
+// themselves open by Alt and their letter (the access keys) or by a click.
 
 #include <optional>
 #include <vector>
 
+#include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
 
-namespace sumora::toolkit::web {
+namespace sumora::toolkit {
 
 // The keys that an open menu knows.
 enum class MenuKey { Up, Down, Left, Right, Choose, Close, Character, Other };
 
-class MenuBar {
+// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc and Tab
+// (Close), a character without Ctrl; every other stroke is Other.
+[[nodiscard]] MenuKey menuKey(const KeyStroke& stroke);
+
+class MenuWalk {
   public:
     // What a key or click did to the open menu.
     struct Outcome {
@@ -30,8 +35,8 @@ class MenuBar {
         MenuId item = 0;
     };
 
-    // The window's menu entries, which outlive the menu bar.
-    explicit MenuBar(const std::vector<MenuEntry>& entries) : entries_(entries) {}
+    // The window's menu entries, which outlive the walk.
+    explicit MenuWalk(const std::vector<MenuEntry>& entries) : entries_(entries) {}
 
     [[nodiscard]] std::optional<MenuId> openTitle() const { return open_; }
     [[nodiscard]] std::optional<MenuId> marked() const { return marked_; }
@@ -56,4 +61,4 @@ class MenuBar {
     std::optional<MenuId> marked_;
 };
 
-}  // namespace sumora::toolkit::web
+}  // namespace sumora::toolkit

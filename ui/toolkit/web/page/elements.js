@@ -1,0 +1,178 @@
+// The controls of the windows as native elements: buttons, text inputs, radio inputs in a
+// fieldset, labels; their captions, colours, fonts, pointers, states and texts.
+
+import { bytes, call, encoder, hex, text, windows } from "./program.js";
+
+// The numbering of page.h.
+const ControlKind = { Label: 0, TextBox: 1, CommandButton: 2, OptionButton: 3, Frame: 4 };
+
+let pendingText = new Uint8Array(0);
+
+function control(number, id) {
+  return windows.get(number).controls[id];
+}
+
+// A caption with its access key underlined.
+export function setCaptionOf(target, before, key, after) {
+  target.replaceChildren(before);
+  if (key) {
+    const underline = document.createElement("u");
+    underline.textContent = key;
+    target.append(underline);
+  }
+  target.append(after);
+}
+
+function pictureUrl(width, height, rgba, scale) {
+  const source = document.createElement("canvas");
+  source.width = width;
+  source.height = height;
+  source.getContext("2d").putImageData(new ImageData(rgba, width, height), 0, 0);
+  if (scale === 1) {
+    return source.toDataURL("image/png");
+  }
+  const scaled = document.createElement("canvas");
+  scaled.width = width * scale;
+  scaled.height = height * scale;
+  const context = scaled.getContext("2d");
+  context.imageSmoothingEnabled = false;
+  context.drawImage(source, 0, 0, scaled.width, scaled.height);
+  return scaled.toDataURL("image/png");
+}
+
+// The element of each kind: `box` placed in the window, `focus` the one that takes the focus,
+// `caption` the one that shows the caption.
+function makeElement(kind, number, id) {
+  switch (kind) {
+    case ControlKind.Label: {
+      const box = document.createElement("label");
+      box.addEventListener("click", () => call("clicked", number, id));
+      return { box, focus: box, caption: box };
+    }
+    case ControlKind.TextBox: {
+      const box = document.createElement("input");
+      box.type = "text";
+      box.spellcheck = false;
+      box.autocomplete = "off";
+      return { box, focus: box, caption: box };
+    }
+    case ControlKind.CommandButton: {
+      const box = document.createElement("button");
+      box.type = "button";
+      const caption = document.createElement("span");
+      box.append(caption);
+      box.addEventListener("click", () => call("clicked", number, id));
+      return { box, focus: box, caption };
+    }
+    case ControlKind.OptionButton: {
+      const box = document.createElement("label");
+      const focus = document.createElement("input");
+      focus.type = "radio";
+      focus.name = `sumora-options-${number}`;
+      focus.addEventListener("change", () => {
+        if (focus.checked) {
+          call("chosen", number, id);
+        }
+      });
+      const caption = document.createElement("span");
+      box.append(focus, caption);
+      return { box, focus, caption };
+    }
+    default: {
+      const box = document.createElement("fieldset");
+      const caption = document.createElement("legend");
+      const border = document.createElement("div");
+      border.className = "frame-border";
+      box.append(caption, border);
+      return { box, focus: box, caption };
+    }
+  }
+}
+
+export const elementImports = {
+  createControl(number, id, kind, parent, x, y, width, height, layer, look, name, nameLength) {
+    const win = windows.get(number);
+    const made = makeElement(kind, number, id);
+    const { box } = made;
+    box.className = ["control", ["label", "text-box", "button", "option", "frame"][kind],
+      look & 1 ? "right" : "", look & 2 ? "center" : "", look & 4 ? "wrap" : ""].join(" ").trim();
+    box.dataset.control = String(id);
+    box.dataset.name = text(name, nameLength);
+    box.style.cssText =
+      `left: ${x}px; top: ${y}px; width: ${width}px; height: ${height}px; z-index: ${layer}`;
+    box.hidden = (look & 8) !== 0;
+    win.controls[id] = { kind, ...made };
+    (parent >= 0 ? win.controls[parent].box : win.client).append(box);
+  },
+  setColours(number, id, background, foreground) {
+    const { box } = control(number, id);
+    if (background >= 0) {
+      box.style.backgroundColor = hex(background);
+    }
+    if (foreground >= 0) {
+      box.style.color = hex(foreground);
+    }
+  },
+  setFont(number, id, family, familyLength, points, weight, style) {
+    const { box } = control(number, id);
+    if (familyLength > 0) {
+      box.style.fontFamily = text(family, familyLength);
+      box.style.fontStretch = "normal";
+    }
+    box.style.fontSize = `${points}pt`;
+    box.style.fontWeight = String(weight);
+    box.style.fontStyle = style & 1 ? "italic" : "normal";
+    box.style.textDecorationLine =
+      [style & 2 ? "underline" : "", style & 4 ? "line-through" : ""].join(" ").trim() || "none";
+  },
+  setCaption(number, id, caption, length, markStart, markLength) {
+    const target = control(number, id);
+    setCaptionOf(target.caption, text(caption, markStart),
+      text(caption + markStart, markLength),
+      text(caption + markStart + markLength, length - markStart - markLength));
+    target.box.classList.toggle("untitled", length === 0);
+  },
+  setAccessibleName(number, id, name, length) {
+    const { focus } = control(number, id);
+    if (length > 0) {
+      focus.setAttribute("aria-label", text(name, length));
+    } else {
+      focus.removeAttribute("aria-label");
+    }
+  },
+  setPointer(number, id, width, height, rgba, hotX, hotY) {
+    const { box } = control(number, id);
+    const data = new Uint8ClampedArray(bytes(rgba, width * height * 4));
+    const one = pictureUrl(width, height, data, 1);
+    const two = pictureUrl(width, height, data, 2);
+    box.style.cursor = `image-set(url("${one}") 1x, url("${two}") 2x) ${hotX} ${hotY}, pointer`;
+    if (!box.style.cursor) {
+      box.style.cursor = `url("${one}") ${hotX} ${hotY}, pointer`;
+    }
+  },
+  setEnabled(number, id, enabled) {
+    const target = control(number, id);
+    if (target.kind === ControlKind.Label) {
+      target.box.classList.toggle("disabled", enabled === 0);
+      target.box.setAttribute("aria-disabled", String(enabled === 0));
+    } else {
+      target.focus.disabled = enabled === 0;
+    }
+  },
+  setChosen(number, id) {
+    control(number, id).focus.checked = true;
+  },
+  chosen(number, id) {
+    return control(number, id).focus.checked ? 1 : 0;
+  },
+  setText(number, id, value, length) {
+    control(number, id).focus.value = text(value, length);
+  },
+  textLength(number, id) {
+    pendingText = encoder.encode(control(number, id).focus.value);
+    return pendingText.length;
+  },
+  copyText(pointer) {
+    bytes(pointer, pendingText.length).set(pendingText);
+  },
+};

@@ -1,0 +1,49 @@
+// What the user does, handed to the program as the browser reports it: every key stroke first,
+// the browser keeping only those that the program leaves to it, and every press of the pointer,
+// which the program lets move the focus or not.
+
+import { bytes, call, encoder, program, windowOf } from "./program.js";
+import { controlIndex } from "./windows.js";
+
+// The flags of the keyDown export.
+const Shift = 1;
+const Control = 2;
+const Alt = 4;
+const Meta = 8;
+const Repeat = 16;
+const Composing = 32;
+
+function keyDown(event) {
+  if (program.state !== "running") {
+    return;
+  }
+  const key = encoder.encode(event.key ?? "");
+  const code = encoder.encode(event.code ?? "");
+  const inbox = call("inbox", key.length + code.length);
+  bytes(inbox, key.length).set(key);
+  bytes(inbox + key.length, code.length).set(code);
+  const flags = (event.shiftKey ? Shift : 0) | (event.ctrlKey ? Control : 0) |
+    (event.altKey ? Alt : 0) | (event.metaKey ? Meta : 0) | (event.repeat ? Repeat : 0) |
+    (event.isComposing ? Composing : 0);
+  if (call("keyDown", key.length, code.length, flags)) {
+    event.preventDefault();
+    event.stopPropagation();
+  }
+}
+
+function pointerDown(event) {
+  if (program.state !== "running") {
+    return;
+  }
+  const win = windowOf(event.target);
+  const control = win ? controlIndex(win, event.target) : -1;
+  const onMenu = win && event.target.closest?.(".menu, .menu-bar") ? 1 : 0;
+  if (!call("pointerDown", win ? win.number : -1, control, onMenu)) {
+    event.preventDefault();
+  }
+}
+
+export function listen() {
+  document.addEventListener("keydown", keyDown, true);
+  document.addEventListener("mousedown", pointerDown, true);
+}

@@ -20,7 +20,8 @@
 //                                    message box's words)
 //   fit FORM TITLE                   every caption's extent in the control's own font, and
 //                                    the room that the control leaves it
-//   state                            the main window as the random walk checks it
+//   state                            the main window as the random walk and the conformance
+//                                    table check it
 // FORM names the layout (frmSumora, frmAbout, or layout_probe's frmProbe) that gives the
 // controls their names. Every
 // command prints one line; a failing command prints "error: ...", and ends the driver with
@@ -414,6 +415,7 @@ std::string state() {
     return R"({"running":true,"title":)" + quoted(captionOf(windows.main)) + ",\"checked\":[" +
            checked + "],\"captions\":[" + captions +
            "],\"guess_enabled\":" + boolean(IsWindowEnabled(control("txtYourGuess")) != FALSE) +
+           ",\"guess\":" + quoted(textOf(control("txtYourGuess"))) +
            ",\"result\":" + quoted(textOf(control("txtResult"))) + ",\"active\":" + quoted(active) +
            ",\"focus\":" + quoted(focus) + ",\"about\":" + boolean(aboutShown) +
            ",\"about_frame\":" + rectJson(aboutFrame) +

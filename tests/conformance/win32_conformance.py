@@ -107,4 +107,4 @@ class Win32Driver:
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(f"usage: {sys.argv[0]} SUMORA_EXE DRIVER_EXE")
-    conformance.main(lambda: Win32Driver(sys.argv[1], sys.argv[2]), "win32")
+    conformance.main(lambda: Win32Driver(sys.argv[1], sys.argv[2]), "windows")

@@ -87,6 +87,16 @@ def differences(expected, state):
             for field, value in expected.items() if state.get(field) != value]
 
 
+def click_point(desktop, last, x, y):
+    """Clicks at (x, y) on the end-to-end desktop and returns the point clicked. xdotool's
+    synchronous move waits for the pointer to move, which it never does when it stands there
+    already, so a second click on the same control lands one pixel to the right."""
+    if (x, y) == last:
+        x += 1
+    desktop.click(x, y)
+    return x, y
+
+
 class StepFailed(AssertionError):
     pass
 

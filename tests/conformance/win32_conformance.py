@@ -26,7 +26,7 @@ class Win32Driver:
     def __init__(self, sumora, driver):
         self.sumora = sumora
         self.driver_exe = driver
-        self.desktop = self.wine = self.driver = self.program = None
+        self.desktop = self.wine = self.driver = self.program = self.pointer = None
 
     def start(self):
         if self.desktop is None:
@@ -97,8 +97,9 @@ class Win32Driver:
                        else (self.raw_state()["title"], "frmSumora"))
         window = self.driver.json("dump", form, title)
         place = next(c["rect"] for c in window["controls"] if c["name"] == control)
-        self.desktop.click(window["client"][0] + place[0] + place[2] // 2,
-                           window["client"][1] + place[1] + place[3] // 2)
+        self.pointer = conformance.click_point(self.desktop, self.pointer,
+                                               window["client"][0] + place[0] + place[2] // 2,
+                                               window["client"][1] + place[1] + place[3] // 2)
 
     def menu(self, item):
         self.driver("menu", "frmSumora", self.raw_state()["title"], item)

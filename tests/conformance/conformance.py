@@ -27,8 +27,6 @@ import sys
 import time
 
 SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
-# CTest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
-SKIP_CODE = 77
 # How long a step's effect may take to show before the step counts as failed.
 PATIENCE = 5.0
 
@@ -149,7 +147,7 @@ def run(driver, backend):
         print(f"note  {backend} does not read '{field}': {reason}", flush=True)
     rows = []
     started = time.monotonic()
-    running = False
+    running = False  # whether the program was started and has not been stopped since
     try:
         for scenario in data["scenarios"]:
             limit = scenario.get("limits", {}).get(backend)
@@ -160,8 +158,7 @@ def run(driver, backend):
             began = time.monotonic()
             try:
                 if not running or differences(start, driver.state()):
-                    if running:
-                        driver.stop()
+                    driver.stop()
                     running = False
                     driver.start()
                     running = True
@@ -172,7 +169,6 @@ def run(driver, backend):
                 verdict = f"FAIL {error}"
                 driver.stop()
                 running = False
-            running = running and driver.state().get("running", False)
             rows.append((scenario["name"], verdict))
             print(f"{scenario['name']:58} {verdict}  ({time.monotonic() - began:.1f} s)",
                   flush=True)

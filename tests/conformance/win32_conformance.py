@@ -76,7 +76,10 @@ class Win32Driver:
             return {"running": False}
         return {
             "running": True,
-            "active": None if raw["active"] == "-" else raw["active"],
+            # Active in the program's thread and the foreground window alike, or the two told.
+            "active": (None if raw["active"] == "-" else raw["active"])
+            if raw["active"] == raw["foreground"]
+            else f"{raw['active']} in its thread, {raw['foreground']} in the foreground",
             "about": raw["about"],
             "title": raw["title"],
             "focus": None if raw["focus"] == "-" else raw["focus"],

@@ -88,6 +88,10 @@ class PlayedEndToEnd(unittest.TestCase):
                 name="Enter your guess:", role="text").text == "010")
             desktop.click(*self.centre(seven))
             self.wait_for_result(app, "Try Again!")
+            self.assert_announced(app, "Try Again!")
+            # The same verdict again is read out again, though the box's text stays the same.
+            desktop.click(*self.centre(seven))
+            self.assert_announced(app, "Try Again!")
 
             # Closed through the window manager (openbox's Alt+F4): the program ends at once.
             desktop.focus(window)

@@ -1,5 +1,7 @@
 #include "tests/support/recording_window.h"
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 namespace sumora::tests {
@@ -24,38 +26,24 @@ std::string reasonText(toolkit::FocusReason reason) {
             return "by an arrow";
         case toolkit::FocusReason::AccessKey:
             return "by an access key";
+        case toolkit::FocusReason::Activation:
+            return "on activation";
+        case toolkit::FocusReason::Unavailable:
+            return "on from a disabled control";
         case toolkit::FocusReason::First:
             break;
     }
     return "first";
 }
 
-std::vector<bool> fromControls(const toolkit::WindowSpec& spec,
-                               bool (*property)(const toolkit::ControlSpec&)) {
-    std::vector<bool> values;
-    values.reserve(spec.controls.size());
-    for (const toolkit::ControlSpec& control : spec.controls) {
-        values.push_back(property(control));
-    }
-    return values;
-}
-
 }  // namespace
 
 RecordingWindow::RecordingWindow(toolkit::Form& form)
-    : spec_(form.layout()),
-      form_(form),
-      keyboard_(spec_),
-      title_(spec_.title),
-      enabled_(fromControls(spec_, [](const toolkit::ControlSpec& c) { return c.enabled; })),
-      chosen_(fromControls(spec_, [](const toolkit::ControlSpec& c) {
-          return c.kind == ControlKind::OptionButton && c.chosen;
-      })) {
-    for (const toolkit::ControlSpec& control : spec_.controls) {
+    : FormSink(form),
+      BuiltWindow(form.layout(), static_cast<FormSink&>(*this)),
+      title_(spec().title) {
+    for (const toolkit::ControlSpec& control : spec().controls) {
         texts_.push_back(control.caption);
-    }
-    for (const toolkit::MenuEntry& entry : spec_.menu) {
-        checked_.push_back(entry.checked);
     }
 }
 
@@ -64,41 +52,39 @@ void RecordingWindow::setTitle(std::string_view title) {
     title_ = title;
 }
 
-void RecordingWindow::setCaption(ControlId control, std::string_view caption) {
+void RecordingWindow::showCaption(ControlId control, std::string_view caption) {
     calls.push_back("setCaption " + name(control) + " " + std::string(caption));
-    texts_.at(control) = caption;
-    keyboard_.setCaption(control, caption);
 }
 
-std::string RecordingWindow::text(ControlId control) const {
-    calls.push_back("text " + name(control));
-    return texts_.at(control);
+std::string RecordingWindow::typedText(ControlId textBox) const {
+    calls.push_back("text " + name(textBox));
+    return texts_.at(textBox);
 }
 
-void RecordingWindow::setText(ControlId control, std::string_view text) {
-    calls.push_back("setText " + name(control) + " " + std::string(text));
-    texts_.at(control) = text;
+void RecordingWindow::showText(ControlId textBox, std::string_view text) {
+    calls.push_back("setText " + name(textBox) + " " + std::string(text));
+    texts_.at(textBox) = text;
+    if (focus_ == textBox) {
+        selected_ = false;
+    }
 }
 
-void RecordingWindow::setEnabled(ControlId control, bool enabled) {
+void RecordingWindow::showChecked(MenuId item, bool checked) {
+    calls.push_back("setChecked " + spec().menu.at(item).name + onOff(checked));
+}
+
+void RecordingWindow::showEnabled(ControlId control, bool enabled) {
     calls.push_back("setEnabled " + name(control) + onOff(enabled));
-    enabled_.at(control) = enabled;
 }
 
-bool RecordingWindow::value(ControlId control) const {
-    calls.push_back("value " + name(control));
-    return chosen_.at(control);
-}
-
-void RecordingWindow::setChecked(MenuId item, bool checked) {
-    calls.push_back("setChecked " + spec_.menu.at(item).name + onOff(checked));
-    checked_.at(item) = checked;
+void RecordingWindow::announce(ControlId textBox, std::string_view text) {
+    announced.push_back(name(textBox) + " " + std::string(text));
 }
 
 void RecordingWindow::setVisible(bool visible) {
     calls.push_back("setVisible" + onOff(visible));
     if (visible && !shown_ && !focus_) {
-        keyboard_.focusFirst(*this);
+        focusFirst();
     }
     shown_ = visible;
 }
@@ -113,77 +99,86 @@ void RecordingWindow::click(std::string_view control) {
 }
 
 void RecordingWindow::chooseMenu(std::string_view item) {
-    form_.menuClick(toolkit::menuId(spec_, item));
+    reportMenu(toolkit::menuId(spec(), item));
 }
 
 void RecordingWindow::type(std::string_view textBox, std::string_view text) {
     const ControlId id = reachable(textBox);
-    if (spec_.controls[id].kind != ControlKind::TextBox) {
+    if (controlSpec(id).kind != ControlKind::TextBox) {
         throw std::logic_error(std::string(textBox) + " is not a text box");
     }
     texts_[id] = text;
+    selected_ = false;
 }
 
 void RecordingWindow::focus(std::string_view control) {
     const ControlId id = reachable(control);
-    if (!toolkit::takesFocus(spec_.controls[id].kind)) {
+    if (!toolkit::takesFocus(controlSpec(id).kind)) {
         throw std::logic_error(std::string(control) + " does not take the focus");
     }
     focus_ = id;
+    selected_ = false;
 }
 
 bool RecordingWindow::tab(toolkit::TabDirection direction) {
-    return keyboard_.tab(direction, *this);
+    return handleKey(
+        {.key = toolkit::Key::Tab, .shift = direction == toolkit::TabDirection::Backward});
 }
 
 bool RecordingWindow::arrow(toolkit::Arrow arrow) {
-    return keyboard_.arrow(arrow, *this);
+    constexpr std::array<toolkit::Key, 4> kKeys{toolkit::Key::Up, toolkit::Key::Down,
+                                                toolkit::Key::Left, toolkit::Key::Right};
+    return handleKey({.key = kKeys.at(static_cast<std::size_t>(arrow))});
 }
 
 bool RecordingWindow::key(const toolkit::KeyPress& key) {
-    return keyboard_.accessKey(key, *this);
+    return handleKey({.key = toolkit::Key::Character,
+                      .character = key.character,
+                      .control = key.control,
+                      .alt = key.alt});
 }
 
 ControlId RecordingWindow::id(std::string_view control) const {
-    return toolkit::controlId(spec_, control);
+    return toolkit::controlId(spec(), control);
 }
 
 const std::string& RecordingWindow::textOf(std::string_view control) const {
-    return texts_.at(id(control));
+    const ControlId found = id(control);
+    return controlSpec(found).kind == ControlKind::TextBox ? texts_.at(found) : caption(found);
 }
 
 bool RecordingWindow::isEnabled(std::string_view control) const {
-    return enabled_.at(id(control));
+    return enabled(id(control));
 }
 
 bool RecordingWindow::isChosen(std::string_view option) const {
-    return chosen_.at(id(option));
+    return chosenOption() == id(option);
 }
 
 bool RecordingWindow::isChecked(std::string_view item) const {
-    return checked_.at(toolkit::menuId(spec_, item));
+    return checked(toolkit::menuId(spec(), item));
 }
 
 std::string RecordingWindow::focusName() const {
     return focus_ ? name(*focus_) : std::string{};
 }
 
-bool RecordingWindow::available(ControlId control) const {
-    return enabled_.at(control) && spec_.controls.at(control).visible;
-}
-
-void RecordingWindow::moveFocus(ControlId control, toolkit::FocusReason reason) {
+void RecordingWindow::moveFocus(ControlId control, toolkit::FocusReason reason, bool selectText) {
     calls.push_back("focus " + name(control) + " " + reasonText(reason));
     focus_ = control;
+    selected_ = selectText;
 }
 
 void RecordingWindow::press(ControlId control) {
     calls.push_back("press " + name(control));
+    if (controlSpec(control).kind == ControlKind::OptionButton) {
+        focus_ = control;  // as a click on it gives it the focus
+    }
     clickControl(control);
 }
 
 void RecordingWindow::openMenu(MenuId title) {
-    calls.push_back("open " + spec_.menu.at(title).name);
+    calls.push_back("open " + spec().menu.at(title).name);
 }
 
 ControlId RecordingWindow::reachable(std::string_view control) const {
@@ -195,16 +190,22 @@ ControlId RecordingWindow::reachable(std::string_view control) const {
 }
 
 const std::string& RecordingWindow::name(ControlId control) const {
-    return spec_.controls.at(control).name;
+    return controlSpec(control).name;
 }
 
 void RecordingWindow::clickControl(ControlId control) {
-    if (spec_.controls[control].kind == ControlKind::OptionButton) {
-        // The window's option buttons form one group.
-        chosen_.assign(chosen_.size(), false);
-        chosen_[control] = true;
+    switch (controlSpec(control).kind) {
+        case ControlKind::OptionButton:
+            reportChosen(control);  // the window's option buttons form one group
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::Label:
+            reportClick(control);
+            break;
+        case ControlKind::TextBox:
+        case ControlKind::Frame:
+            break;
     }
-    form_.click(control);
 }
 
 }  // namespace sumora::tests

@@ -1,5 +1,6 @@
-// What every backend's window keeps the same way: captions in step with access keys, text boxes'
-// text, check marks, the chosen option heard once, and the names assistive technology reads.
+// What every backend's window keeps and decides the same way: captions in step with access keys,
+// text boxes' text, check marks, the chosen option heard once, enabling and where the focus goes
+// then and on activation, what is read out, and the names assistive technology reads.
 #include "ui/toolkit/built_window.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,6 @@ class ShowingWindow final : public BuiltWindow {
     using BuiltWindow::reportClick;
 
     void setTitle(std::string_view /*title*/) override {}
-    void setEnabled(ControlId /*control*/, bool /*enabled*/) override {}
-    [[nodiscard]] bool value(ControlId /*control*/) const override { return false; }
     void setVisible(bool /*visible*/) override {}
     [[nodiscard]] NativeHandle nativeHandle() const override { return 0; }
 
@@ -81,9 +80,17 @@ class ShowingWindow final : public BuiltWindow {
     void showChecked(MenuId item, bool checked) override {
         shown.push_back("check " + spec().menu[item].name + (checked ? " on" : " off"));
     }
-    [[nodiscard]] bool available(ControlId /*control*/) const override { return true; }
+    void showEnabled(ControlId control, bool enabled) override {
+        shown.push_back((enabled ? "enable " : "disable ") + controlSpec(control).name);
+    }
+    void announce(ControlId textBox, std::string_view text) override {
+        shown.push_back("say " + controlSpec(textBox).name + " " + std::string(text));
+    }
     [[nodiscard]] std::optional<ControlId> focused() const override { return focus; }
-    void moveFocus(ControlId control, FocusReason /*reason*/) override { focus = control; }
+    void moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) override {
+        focus = control;
+        shown.push_back("focus " + controlSpec(control).name + (selectText ? " selected" : ""));
+    }
     void press(ControlId control) override {
         shown.push_back("press " + controlSpec(control).name);
     }
@@ -172,6 +179,65 @@ TEST(BuiltWindow, AccessibleNamesAreTheCaptionsAsShownOrTheLayoutsOwn) {
     }
     f.window.setCaption(f.id("cmdGo"), "&Run");
     EXPECT_EQ(f.window.accessibleName(f.id("cmdGo")), "Run");
+}
+
+TEST(BuiltWindow, TheChosenOptionIsTheMarkedOneUntilTheUserChoosesAnother) {
+    Fixture f;
+    EXPECT_TRUE(f.window.value(f.id("optA")));
+    EXPECT_FALSE(f.window.value(f.id("optB")));
+    f.window.reportChosen(f.id("optB"));
+    EXPECT_FALSE(f.window.value(f.id("optA")));
+    EXPECT_TRUE(f.window.value(f.id("optB")));
+    EXPECT_FALSE(f.window.value(f.id("cmdGo")));
+}
+
+TEST(BuiltWindow, ADisabledFocusGoesOnAsTabTakesItBeforeTheControlIsDisabled) {
+    Fixture f;
+    f.window.focus = f.id("cmdGo");
+    f.window.setEnabled(f.id("cmdGo"), false);
+    EXPECT_FALSE(f.window.available(f.id("cmdGo")));
+    f.window.setEnabled(f.id("optB"), false);     // not focused: the focus stays
+    f.window.setEnabled(f.id("txtName"), false);  // the frame is passed over, and so is optB
+    f.window.setEnabled(f.id("cmdGo"), true);
+    f.window.setEnabled(f.id("optA"), false);  // on past the disabled ones, round to cmdGo
+    EXPECT_EQ(f.window.shown,
+              (std::vector<std::string>{"focus txtName selected", "disable cmdGo", "disable optB",
+                                        "focus optA", "disable txtName", "enable cmdGo",
+                                        "focus txtSum selected", "disable optA"}));
+}
+
+TEST(BuiltWindow, AFrameThatIsDisabledTakesItsControlsWithIt) {
+    Fixture f;
+    f.window.setEnabled(f.id("fraPick"), false);
+    EXPECT_FALSE(f.window.available(f.id("optA")));
+    EXPECT_TRUE(f.window.available(f.id("cmdGo")));
+}
+
+TEST(BuiltWindow, AnActiveWindowGetsItsFocusBackOrTheNextPlaceThatCanTakeIt) {
+    Fixture f;
+    f.window.focus = f.id("optB");
+    f.window.deactivated();
+    f.window.focus.reset();  // the platform took it elsewhere
+    f.window.activated();
+    f.window.deactivated();
+    f.window.setEnabled(f.id("optB"), false);  // while inactive: nobody has the focus there
+    f.window.focus.reset();
+    f.window.activated();
+    EXPECT_EQ(f.window.shown, (std::vector<std::string>{"focus optB", "focus txtSum selected",
+                                                        "disable optB", "focus txtSum"}));
+}
+
+TEST(BuiltWindow, WhatTheProgramWritesWhereNobodyTypesIsReadOutEveryTime) {
+    Fixture f;
+    f.window.setEnabled(f.id("txtSum"), false);
+    f.window.shown.clear();
+    f.window.setText(f.id("txtSum"), "Right!");
+    f.window.setText(f.id("txtSum"), "Right!");
+    f.window.setText(f.id("txtSum"), "");        // emptied: nothing to say
+    f.window.setText(f.id("txtName"), "typed");  // a box the user types into
+    EXPECT_EQ(f.window.shown, (std::vector<std::string>{"text txtSum Right!", "say txtSum Right!",
+                                                        "text txtSum Right!", "say txtSum Right!",
+                                                        "text txtSum ", "text txtName typed"}));
 }
 
 TEST(BuiltWindow, ALayoutThatFailsItsChecksBuildsNoWindow) {

@@ -62,6 +62,9 @@ class RecordingBackend final : public Backend {
         windows_[layout.name] = window.get();
         return window;
     }
+    void activate(Window& window) override {
+        log_.push_back("activate " + dynamic_cast<RecordingWindow&>(window).name());
+    }
     void quit() override { log_.emplace_back("quit"); }
     void shellOpen(const ShellOpenRequest& request) override {
         log_.push_back("open " + request.file);
@@ -163,12 +166,13 @@ TEST_F(FormRegistryTest, AFormIsBuiltOnItsFirstShowingAndKeptWhenHidden) {
     registry_->setFormVisible("frmTool", false);
     registry_->setFormVisible("frmTool", true);
     EXPECT_EQ(registry_->window("frmTool"), tool);
-    EXPECT_EQ(taken(), (Log{"build frmTool owned by frmMain", "bind frmTool", "load frmTool",
-                            "show frmTool", "show frmTool", "hide frmTool", "show frmTool"}));
-    // Another window's close only hides it.
+    EXPECT_EQ(taken(),
+              (Log{"build frmTool owned by frmMain", "bind frmTool", "load frmTool", "show frmTool",
+                   "show frmTool", "hide frmTool", "activate frmMain", "show frmTool"}));
+    // Another window's close only hides it; either way the start-up window is active again.
     backend_.events("frmTool").closeRequested();
     EXPECT_FALSE(registry_->ended());
-    EXPECT_EQ(taken(), Log{"hide frmTool"});
+    EXPECT_EQ(taken(), (Log{"hide frmTool", "activate frmMain"}));
     EXPECT_THROW(registry_->setFormVisible("frmNone", true), std::out_of_range);
 }
 

@@ -51,9 +51,10 @@ class Target final : public KeyboardTarget {
         return !unavailable.contains(spec_.controls[control].name);
     }
     [[nodiscard]] std::optional<ControlId> focused() const override { return focus; }
-    void moveFocus(ControlId control, FocusReason /*reason*/) override {
+    void moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) override {
         focus = control;
-        requests.push_back("focus " + spec_.controls[control].name);
+        requests.push_back("focus " + spec_.controls[control].name +
+                           (selectText ? " selected" : ""));
     }
     void press(ControlId control) override {
         requests.push_back("press " + spec_.controls[control].name);
@@ -76,7 +77,8 @@ std::string describe(const KeyDecision& decision, const WindowSpec& spec) {
         case KeyDecision::Kind::Nothing:
             return "nothing";
         case KeyDecision::Kind::MoveFocus:
-            return "focus " + spec.controls[decision.control].name;
+            return "focus " + spec.controls[decision.control].name +
+                   (decision.selectText ? " selected" : "");
         case KeyDecision::Kind::Press:
             return "press " + spec.controls[decision.control].name;
         case KeyDecision::Kind::OpenMenu:
@@ -107,7 +109,7 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
     using enum Key;
     const std::vector<Case> cases{
         // Tab and Shift+Tab follow the tab places; with Ctrl or Alt Tab is the platform's.
-        {"cmdGo", key(Tab), "focus txtName"},
+        {"cmdGo", key(Tab), "focus txtName selected"},
         {"cmdGo", key(Tab, kShift), "focus cmd22"},
         {"txtName", key(Tab, !kShift, kCtrl), "leave"},
         {"txtName", key(Tab, !kShift, !kCtrl, kAlt), "leave"},
@@ -117,27 +119,49 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
         {"txtName", key(Tab), "focus optA"},
         {"optB", key(Tab), "focus cmd11"},
         {"cmd11", key(Tab, kShift), "focus optB"},
-        // Arrows move across the grid, stop at its edge, and are the control's own elsewhere
-        // and with any modifier.
+        // Arrows move across the grid and stop at its edge; with Ctrl or Alt they are the
+        // platform's; with Shift a text box's (it selects) and nothing elsewhere.
         {"cmd11", key(Right), "focus cmd12"},
         {"cmd11", key(Down), "focus cmd21"},
         {"cmd11", key(Left), "nothing"},
         {"cmd11", key(Up), "nothing"},
         {"cmd22", key(Up), "focus cmd12"},
-        {"cmd11", key(Right, kShift), "leave"},
+        {"cmd11", key(Right, kShift), "nothing"},
+        {"txtName", key(Right, kShift), "leave"},
         {"cmd11", key(Right, !kShift, kCtrl), "leave"},
         {"cmd11", key(Down, !kShift, !kCtrl, kAlt), "leave"},
-        {"optA", key(Down), "leave"},
+        // In the option group Down and Right choose the next option, Up and Left the one
+        // before, round the group.
+        {"optA", key(Down), "press optB"},
+        {"optA", key(Right), "press optB"},
+        {"optB", key(Down), "press optA"},
+        {"optA", key(Up), "press optB"},
+        {"optB", key(Left), "press optA"},
+        // A text box's caret keys are its own; elsewhere they do nothing, and nothing scrolls.
         {"txtName", key(Left), "leave"},
+        {"txtName", key(Home), "leave"},
+        {"txtName", key(End, kShift), "leave"},
+        {"txtName", key(PageDown), "nothing"},
+        {"cmdGo", key(Down), "nothing"},
+        {"cmdGo", key(Left), "nothing"},
+        {"cmdGo", key(PageUp), "nothing"},
+        {"cmdGo", key(Home), "nothing"},
+        {"cmd11", key(End), "nothing"},
+        {"optA", key(PageDown), "nothing"},
+        {"cmdGo", key(Home, !kShift, kCtrl), "leave"},
         {"", key(Down), "leave"},
+        // Esc closes nothing and presses nothing.
+        {"cmdGo", key(Escape), "nothing"},
+        {"txtName", key(Escape), "nothing"},
+        {"cmdGo", key(Escape, kShift), "leave"},
         // Enter presses the focused command button, and only that, only unmodified.
         {"cmdGo", key(Enter), "press cmdGo"},
         {"cmd12", key(Enter), "press cmd12"},
         {"cmdGo", key(Enter, kShift), "leave"},
         {"cmdGo", key(Enter, !kShift, kCtrl), "leave"},
         {"cmdGo", key(Enter, !kShift, !kCtrl, kAlt), "leave"},
-        {"txtName", key(Enter), "leave"},
-        {"optA", key(Enter), "leave"},
+        {"txtName", key(Enter), "nothing"},
+        {"optA", key(Enter), "nothing"},
         {"", key(Enter), "leave"},
         // Space and other keys are the control's: Space presses a button by itself.
         {"cmdGo", key(Space), "leave"},
@@ -196,6 +220,48 @@ TEST(KeyDecision, UnavailableControlsArePassedOverByEveryKey) {
               "focus optB");
     target.unavailable = {"cmdGo", "txtName", "optA", "optB", "cmd11", "cmd12", "cmd21", "cmd22"};
     EXPECT_EQ(describe(keyboard.decide(key(Key::Tab), target), spec), "nothing");
+}
+
+TEST(KeyDecision, AnOptionArrowPassesOverUnavailableOptionsAndStaysWhenNoneIsLeft) {
+    const WindowSpec spec = keyboardWindow();
+    const Keyboard keyboard(spec);
+    Target target(spec);
+    target.focus = controlId(spec, "optA");
+    target.unavailable = {"optB"};
+    EXPECT_EQ(describe(keyboard.decide(key(Key::Down), target), spec), "nothing");
+    EXPECT_EQ(describe(keyboard.decide(key(Key::Up), target), spec), "nothing");
+}
+
+TEST(KeyDecision, ATextBoxReachedByTabOrAnAccessKeyHasItsTextSelectedAndOnlyThen) {
+    // clang-format off
+    const std::vector<std::pair<FocusReason, bool>> reasons{
+        {FocusReason::Tab,         true},
+        {FocusReason::Backtab,     true},
+        {FocusReason::AccessKey,   true},
+        {FocusReason::Unavailable, true},
+        {FocusReason::Arrow,       false},
+        {FocusReason::First,       false},
+        {FocusReason::Activation,  false},
+    };
+    // clang-format on
+    for (const auto& [reason, selected] : reasons) {
+        EXPECT_EQ(selectsText(ControlKind::TextBox, reason), selected) << static_cast<int>(reason);
+        EXPECT_FALSE(selectsText(ControlKind::CommandButton, reason)) << static_cast<int>(reason);
+    }
+}
+
+TEST(KeyDecision, ActivationGivesTheFocusBackOrGoesOnFromItAsTabDoes) {
+    const WindowSpec spec = keyboardWindow();
+    const Keyboard keyboard(spec);
+    Target target(spec);
+    const auto name = [&spec](std::optional<ControlId> id) {
+        return id ? spec.controls[*id].name : std::string("none");
+    };
+    EXPECT_EQ(name(keyboard.onActivation(controlId(spec, "optB"), target)), "optB");
+    EXPECT_EQ(name(keyboard.onActivation(std::nullopt, target)), "cmdGo");
+    target.unavailable = {"optB", "cmd11"};
+    EXPECT_EQ(name(keyboard.onActivation(controlId(spec, "optB"), target)), "cmd12");
+    EXPECT_EQ(name(keyboard.onFrom(controlId(spec, "optB"), target)), "cmd12");
 }
 
 TEST(KeyDecision, HandleCarriesTheDecisionOutAndSaysWhetherTheKeyWasTaken) {

@@ -25,7 +25,7 @@ class RecordingTarget final : public KeyboardTarget {
         return !unavailable.contains(spec_.controls[control].name);
     }
     [[nodiscard]] std::optional<ControlId> focused() const override { return focus; }
-    void moveFocus(ControlId control, FocusReason reason) override {
+    void moveFocus(ControlId control, FocusReason reason, bool /*selectText*/) override {
         focus = control;
         requests.push_back("focus " + spec_.controls[control].name + reasonName(reason));
     }
@@ -49,6 +49,10 @@ class RecordingTarget final : public KeyboardTarget {
                 return " by an arrow";
             case FocusReason::AccessKey:
                 return " by an access key";
+            case FocusReason::Activation:
+                return " on activation";
+            case FocusReason::Unavailable:
+                return " on from a disabled control";
             case FocusReason::First:
                 break;
         }
@@ -103,9 +107,12 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
         EXPECT_EQ(window.requests, step.requests) << step.key;
     }
 
-    // An arrow key outside the grid, or with nothing focused, is the control's own.
+    // In the option group an arrow chooses the next option; with nothing focused an arrow key is
+    // the platform's.
     window.requests.clear();
-    EXPECT_FALSE(keyboard.arrow(Arrow::Right, window));
+    EXPECT_TRUE(keyboard.arrow(Arrow::Right, window));
+    EXPECT_EQ(window.requests, std::vector<std::string>{"press optTwo"});
+    window.requests.clear();
     window.focus.reset();
     EXPECT_FALSE(keyboard.arrow(Arrow::Right, window));
     // A changed caption brings its own key.

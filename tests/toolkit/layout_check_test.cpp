@@ -84,6 +84,22 @@ TEST(LayoutCheck, EachFaultIsAnErrorNamingTheWindowAndTheControl) {
                            {.front = "fraOuter", .behind = "lblTop"}};
          },
          "the stacking pairs of frmNest form a cycle"},
+        {"option buttons of which none starts chosen",
+         [](WindowSpec& s) {
+             s.controls.push_back(
+                 {.kind = ControlKind::OptionButton, .name = "optA", .tabPlace = 4});
+         },
+         "layout of frmNest: no option button is marked chosen"},
+        {"option buttons of which two start chosen",
+         [](WindowSpec& s) {
+             for (const char* name : {"optA", "optB"}) {
+                 s.controls.push_back({.kind = ControlKind::OptionButton,
+                                       .name = name,
+                                       .chosen = true,
+                                       .tabPlace = static_cast<int>(s.controls.size())});
+             }
+         },
+         "layout of frmNest: option buttons optA and optB are both marked chosen"},
         {"an arrow grid of an unknown control",
          [](WindowSpec& s) {
              s.arrowGrid = {{"cmdDeep", "cmdGone"}};
@@ -116,6 +132,7 @@ TEST(LayoutCheck, AControlLiesInItsParentOrInAFrameThatItIsDrawnOverWhole) {
     spec.controls.push_back({.kind = ControlKind::OptionButton,
                              .name = "optOver",
                              .rect = {200, 300, 500, 200},
+                             .chosen = true,
                              .tabPlace = 4});
     spec.controls.push_back({.kind = ControlKind::OptionButton,
                              .name = "optAcross",

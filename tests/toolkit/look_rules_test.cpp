@@ -1,13 +1,15 @@
 // The look's rules that every backend applies: readable contrast for text the platform would
-// draw too faint, and the font a control is drawn in.
+// draw too faint, the state colours drawn from it, and the font a control is drawn in.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
+#include "ui/toolkit/state_colours.h"
 
 namespace sumora::toolkit {
 namespace {
@@ -69,6 +71,37 @@ TEST(FontChoice, TheLayoutsFontInItsOwnFaceOrInTheDefaultsFaceAndWidth) {
     substitute.charset = 0;
     EXPECT_EQ(chooseFont(layout, standard, systemLacks),
               (FontChoice{.font = substitute, .defaultWidth = true}));
+}
+
+TEST(StateColours, EveryStateColourIsReadableAndAReadableOneIsKept) {
+    struct Case {
+        const char* what;
+        PlatformColours platform;
+        bool highlightKept;
+    };
+    const std::array<Case, 4> cases{{
+        {"a light style's blue under white text",
+         {rgb(0xEF, 0xEF, 0xEF), rgb(0xBE, 0xBE, 0xBE), kBlack, rgb(0x30, 0x8C, 0xC6), kWhite},
+         false},
+        {"a dark blue under white text",
+         {rgb(0xF0, 0xF0, 0xF0), rgb(0x6D, 0x6D, 0x6D), kBlack, rgb(0x00, 0x00, 0x80), kWhite},
+         true},
+        {"a pale blue under black text",
+         {kWhite, rgb(0xA0, 0xA0, 0xA0), kBlack, rgb(0xCC, 0xE8, 0xFF), kBlack},
+         true},
+        {"a mid grey under grey text",
+         {kWhite, rgb(0xA0, 0xA0, 0xA0), kBlack, rgb(0x80, 0x80, 0x80), rgb(0xA0, 0xA0, 0xA0)},
+         false},
+    }};
+    for (const Case& c : cases) {
+        const StateColours colours = stateColours(c.platform);
+        EXPECT_GE(contrastRatio(colours.disabledText, c.platform.disabledField),
+                  kDisabledTextContrast)
+            << c.what;
+        EXPECT_GE(contrastRatio(colours.highlightText, colours.highlight), kReadableContrast)
+            << c.what;
+        EXPECT_EQ(colours.highlight == c.platform.highlight, c.highlightKept) << c.what;
+    }
 }
 
 }  // namespace

@@ -52,5 +52,15 @@ TEST(StandardPalette, DisabledTextIsReadableAndTheRestIsTheApplications) {
               application.color(QPalette::Active, QPalette::Text));
 }
 
+TEST(StandardPalette, TheHighlightOfMenusAndSelectedTextIsReadable) {
+    const QPalette palette = standardPalette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_GE(contrastRatio(toColour(palette.color(group, QPalette::HighlightedText)),
+                                toColour(palette.color(group, QPalette::Highlight))),
+                  kReadableContrast)
+            << group;
+    }
+}
+
 }  // namespace
 }  // namespace sumora::toolkit::qt

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/toolkit/access_keys.h"
+#include "ui/toolkit/focus_walk.h"
 #include "ui/toolkit/layout_check.h"
 
 namespace sumora::toolkit {
@@ -20,11 +21,13 @@ WindowSpec checkedLayout(WindowSpec spec) {
 BuiltWindow::BuiltWindow(WindowSpec spec, WindowEvents& events)
     : spec_(checkedLayout(std::move(spec))), keyboard_(spec_), events_(events) {
     captions_.reserve(spec_.controls.size());
+    enabled_.reserve(spec_.controls.size());
     for (ControlId id = 0; id < spec_.controls.size(); ++id) {
         const ControlSpec& control = spec_.controls[id];
         captions_.push_back(control.caption);
-        if (control.kind == ControlKind::OptionButton && control.chosen && !chosen_) {
-            chosen_ = id;
+        enabled_.push_back(control.enabled ? 1 : 0);
+        if (control.kind == ControlKind::OptionButton && control.chosen) {
+            chosen_ = id;  // the layout check lets one alone be marked
         }
     }
     checked_.reserve(spec_.menu.size());
@@ -36,6 +39,10 @@ BuiltWindow::BuiltWindow(WindowSpec spec, WindowEvents& events)
 void BuiltWindow::setCaption(ControlId control, std::string_view caption) {
     if (controlSpec(control).kind == ControlKind::TextBox) {
         showText(control, caption);
+        // What the program writes where the user cannot type is an answer: it is read out.
+        if (!available(control) && !caption.empty()) {
+            announce(control, caption);
+        }
         return;
     }
     captions_.at(control) = caption;
@@ -57,6 +64,47 @@ void BuiltWindow::setText(ControlId control, std::string_view text) {
 void BuiltWindow::setChecked(MenuId item, bool checked) {
     checked_.at(item) = checked ? 1 : 0;
     showChecked(item, checked);
+}
+
+void BuiltWindow::setEnabled(ControlId control, bool enabled) {
+    const bool wasFocused = focused() == control;
+    enabled_.at(control) = enabled ? 1 : 0;
+    if (!enabled && wasFocused) {
+        // Moved before the platform disables the control, so that no platform's own rule for a
+        // disabled focus (none, the next child, the window) comes into play.
+        if (const std::optional<ControlId> to = keyboard_.onFrom(control, *this)) {
+            moveFocus(*to, FocusReason::Unavailable,
+                      selectsText(controlSpec(*to).kind, FocusReason::Unavailable));
+        }
+    }
+    showEnabled(control, enabled);
+}
+
+bool BuiltWindow::value(ControlId control) const {
+    return controlSpec(control).kind == ControlKind::OptionButton && chosen_ == control;
+}
+
+bool BuiltWindow::available(ControlId control) const {
+    for (std::optional<ControlId> at = control; at; at = parentOf(spec_, *at)) {
+        if (enabled_.at(*at) == 0 || !controlSpec(*at).visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BuiltWindow::deactivated() {
+    if (const std::optional<ControlId> focus = focused()) {
+        lastFocus_ = focus;
+    }
+}
+
+void BuiltWindow::activated() {
+    const std::optional<ControlId> last = lastFocus_ ? lastFocus_ : focused();
+    if (const std::optional<ControlId> to = keyboard_.onActivation(last, *this)) {
+        moveFocus(*to, FocusReason::Activation,
+                  selectsText(controlSpec(*to).kind, FocusReason::Activation));
+    }
 }
 
 std::string BuiltWindow::accessibleName(ControlId control) const {

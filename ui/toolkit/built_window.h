@@ -1,9 +1,11 @@
 #pragma once
 
-// What every backend's window keeps the same way, written once: its own copy of the checked
-// layout, its keyboard, the sink it reports to, the captions it shows (kept in step with the
-// access keys), its menu's check marks, the chosen option button, and the names that assistive
-// technology reads. A backend's window derives from it and holds only what its platform does.
+// What every backend's window keeps and decides the same way, written once: its own copy of the
+// checked layout, its keyboard, the sink it reports to, the captions it shows (kept in step with
+// the access keys), its menu's check marks, which controls are enabled and where the focus goes
+// when the focused one is disabled or the window becomes active again, the chosen option button,
+// what is read out, and the names that assistive technology reads. A backend's window derives
+// from it and holds only what its platform does.
 
 #include <optional>
 #include <string>
@@ -27,6 +29,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     [[nodiscard]] std::string text(ControlId control) const final;
     void setText(ControlId control, std::string_view text) final;
     void setChecked(MenuId item, bool checked) final;
+    // A focused control that is disabled hands the focus on first, as Tab takes it.
+    void setEnabled(ControlId control, bool enabled) final;
+    // The chosen option button is the one the layout marks until the user chooses another.
+    [[nodiscard]] bool value(ControlId control) const final;
 
     [[nodiscard]] const WindowSpec& spec() const { return spec_; }
     [[nodiscard]] const ControlSpec& controlSpec(ControlId control) const {
@@ -37,6 +43,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
         return captions_.at(control);
     }
     [[nodiscard]] bool checked(MenuId item) const { return checked_.at(item) != 0; }
+    [[nodiscard]] bool enabled(ControlId control) const { return enabled_.at(control) != 0; }
+    [[nodiscard]] std::optional<ControlId> chosenOption() const { return chosen_; }
+    // Enabled and shown, and so is every frame around it.
+    [[nodiscard]] bool available(ControlId control) const final;
     // The layout's accessible name, else a labelled control's caption as shown; empty for a text
     // box, whose name is never its contents.
     [[nodiscard]] std::string accessibleName(ControlId control) const;
@@ -48,6 +58,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
         return keyboard_.decide(stroke, *this);
     }
     void focusFirst() { keyboard_.focusFirst(*this); }
+    // What the platform reports of the window's activation: the core keeps the focus of a window
+    // that goes inactive and gives it back, or its next place, when the window is active again.
+    void deactivated();
+    void activated();
 
   protected:
     // What the user did, reported to the form through the sink.
@@ -63,6 +77,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     [[nodiscard]] virtual std::string typedText(ControlId textBox) const = 0;
     virtual void showText(ControlId textBox, std::string_view text) = 0;
     virtual void showChecked(MenuId item, bool checked) = 0;
+    virtual void showEnabled(ControlId control, bool enabled) = 0;
+    // Says a text that the program wrote into a box the user cannot type into through assistive
+    // technology, every time, even when it is the text the box already showed.
+    virtual void announce(ControlId textBox, std::string_view text) = 0;
 
   private:
     const WindowSpec spec_;
@@ -70,7 +88,9 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     WindowEvents& events_;
     std::vector<std::string> captions_;
     std::vector<char> checked_;  // per menu entry
+    std::vector<char> enabled_;  // per control
     std::optional<ControlId> chosen_;
+    std::optional<ControlId> lastFocus_;  // when the window last went inactive
 };
 
 }  // namespace sumora::toolkit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,8 @@ FocusWalk::FocusWalk(const WindowSpec& spec) : places_(spec.controls.size()) {
     std::stable_sort(places_.begin(), places_.end(), [&spec](ControlId a, ControlId b) {
         return spec.controls[a].tabPlace < spec.controls[b].tabPlace;
     });
+    std::copy_if(places_.begin(), places_.end(), std::back_inserter(options_),
+                 [this](ControlId id) { return kinds_[id] == ControlKind::OptionButton; });
     for (const auto& row : spec.arrowGrid) {
         std::vector<ControlId>& ids = grid_.emplace_back();
         for (const std::string& name : row) {
@@ -95,6 +98,25 @@ std::optional<ControlId> FocusWalk::arrow(ControlId from, Arrow arrow,
         }
     }
     return std::nullopt;
+}
+
+std::optional<ControlId> FocusWalk::option(ControlId from, TabDirection direction,
+                                           const Available& available) const {
+    const auto found = std::find(options_.begin(), options_.end(), from);
+    if (found == options_.end()) {
+        return std::nullopt;
+    }
+    const std::size_t count = options_.size();
+    const auto position = static_cast<std::size_t>(found - options_.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const std::size_t at = direction == TabDirection::Forward
+                                   ? (position + step) % count
+                                   : (position + count - step) % count;
+        if (available(options_[at])) {
+            return options_[at];
+        }
+    }
+    return from;
 }
 
 }  // namespace sumora::toolkit

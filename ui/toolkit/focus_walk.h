@@ -43,11 +43,19 @@ class FocusWalk {
     [[nodiscard]] std::optional<ControlId> arrow(ControlId from, Arrow arrow,
                                                  const Available& available) const;
 
+    // The option button after `from` in the window's one option group (before it, going
+    // backward), in the order of the tab places, wrapping at both ends and passing over those
+    // that cannot take the focus; `from` itself when no other can. Nothing when `from` is no
+    // option button.
+    [[nodiscard]] std::optional<ControlId> option(ControlId from, TabDirection direction,
+                                                  const Available& available) const;
+
   private:
     [[nodiscard]] bool canTakeFocus(ControlId id, const Available& available) const;
 
     std::vector<ControlKind> kinds_;
-    std::vector<ControlId> places_;  // ids in the order of their tab places
+    std::vector<ControlId> places_;   // ids in the order of their tab places
+    std::vector<ControlId> options_;  // the option buttons, in the order of their tab places
     std::vector<std::vector<ControlId>> grid_;
 };
 

@@ -123,7 +123,21 @@ void FormRegistry::setFormVisible(std::string_view form, bool visible) {
             return;  // its Load ended the program
         }
     }
-    built->window().setVisible(visible);
+    if (visible) {
+        built->window().setVisible(true);
+    } else {
+        hide(*built);
+    }
+}
+
+void FormRegistry::hide(Built& built) {
+    built.window().setVisible(false);
+    // The start-up window owns every other: it is active again, whatever the platform would pick.
+    if (built.name() != project_.startupForm) {
+        if (Built* startup = find(project_.startupForm)) {
+            backend_.activate(startup->window());
+        }
+    }
 }
 
 void FormRegistry::end() {
@@ -148,7 +162,7 @@ void FormRegistry::closeRequested(Built& built) {
     if (built.name() == project_.startupForm) {
         end();
     } else if (!ended_) {
-        built.window().setVisible(false);
+        hide(built);
     }
 }
 

@@ -2,8 +2,9 @@
 
 // The forms of one run of the program and the lifecycle of their windows, decided here for every
 // backend: a form is built the first time it is shown, its Load runs before its window is first
-// shown, hiding and showing again reuse the same window, and the end operation, or closing the
-// start-up window, ends everything exactly once, whatever state the other windows are in.
+// shown, hiding and showing again reuse the same window, a window that hides gives the start-up
+// window back its activation, and the end operation, or closing the start-up window, ends
+// everything exactly once, whatever state the other windows are in.
 
 #include <memory>
 #include <string_view>
@@ -31,6 +32,8 @@ class Backend {
     [[nodiscard]] virtual std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
                                                               WindowEvents& events,
                                                               const Window* owner) = 0;
+    // Makes the window the active one, its focus restored (BuiltWindow::activated).
+    virtual void activate(Window& window) = 0;
     // Leaves the event loop; asked once, when the program ends.
     virtual void quit() = 0;
     virtual void shellOpen(const ShellOpenRequest& request) = 0;
@@ -64,6 +67,7 @@ class FormRegistry final : public Application {
     [[nodiscard]] Built* find(std::string_view form) const;
     Built& build(const FormEntry& entry);
     void closeRequested(Built& built);
+    void hide(Built& built);
 
     ProjectDescription project_;
     Backend& backend_;

@@ -23,6 +23,11 @@ std::optional<Arrow> arrowOf(Key key) {
             return Arrow::Right;
         case Key::Tab:
         case Key::Enter:
+        case Key::Escape:
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Home:
+        case Key::End:
         case Key::Space:
         case Key::Character:
         case Key::Other:
@@ -31,11 +36,19 @@ std::optional<Arrow> arrowOf(Key key) {
     return std::nullopt;
 }
 
+// The keys that move a caret in a text box and scroll a page elsewhere.
+bool isCaretKey(Key key) {
+    return key == Key::PageUp || key == Key::PageDown || key == Key::Home || key == Key::End;
+}
+
 constexpr KeyDecision kLeave{.kind = KeyDecision::Kind::LeaveToControl};
 constexpr KeyDecision kNothing{.kind = KeyDecision::Kind::Nothing};
 
-KeyDecision moveFocus(ControlId to, FocusReason reason) {
-    return {.kind = KeyDecision::Kind::MoveFocus, .control = to, .reason = reason};
+KeyDecision moveFocus(ControlId to, ControlKind kind, FocusReason reason) {
+    return {.kind = KeyDecision::Kind::MoveFocus,
+            .control = to,
+            .reason = reason,
+            .selectText = selectsText(kind, reason)};
 }
 
 KeyDecision press(ControlId control) {
@@ -55,10 +68,34 @@ void Keyboard::setCaption(ControlId control, std::string_view caption) {
     keys_.setCaption(control, caption);
 }
 
+bool selectsText(ControlKind kind, FocusReason reason) {
+    if (kind != ControlKind::TextBox) {
+        return false;
+    }
+    switch (reason) {
+        case FocusReason::Tab:
+        case FocusReason::Backtab:
+        case FocusReason::AccessKey:
+        case FocusReason::Unavailable:
+            return true;
+        case FocusReason::Arrow:
+        case FocusReason::First:
+        case FocusReason::Activation:
+            break;
+    }
+    return false;
+}
+
 KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& target) const {
     const bool modified = stroke.shift || stroke.control || stroke.alt;
     if (const std::optional<Arrow> arrow = arrowOf(stroke.key)) {
-        return modified ? kLeave : arrowStroke(*arrow, target);
+        if (stroke.control || stroke.alt) {
+            return kLeave;  // the platform's own: a browser's Alt+Left, a word-wise caret
+        }
+        return stroke.shift ? caretStroke(stroke.key, target) : arrowStroke(*arrow, target);
+    }
+    if (isCaretKey(stroke.key)) {
+        return stroke.control || stroke.alt ? kLeave : caretStroke(stroke.key, target);
     }
     switch (stroke.key) {
         case Key::Tab:
@@ -66,19 +103,26 @@ KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& targ
         case Key::Enter: {
             // Enter presses the focused command button, and no button is pressed by default.
             const std::optional<ControlId> focus = target.focused();
-            if (modified || !focus || kinds_[*focus] != ControlKind::CommandButton) {
+            if (modified || !focus) {
                 return kLeave;
             }
-            return press(*focus);
+            return kinds_[*focus] == ControlKind::CommandButton ? press(*focus) : kNothing;
         }
+        case Key::Escape:
+            // No window has a cancel button: Esc closes nothing and presses nothing.
+            return modified ? kLeave : kNothing;
         case Key::Character:
             return characterStroke(stroke, target);
-        case Key::Space:  // presses a button, chooses an option, types a space
+        case Key::Space:  // presses a button, chooses an option, types a space: the control's own
         case Key::Other:
         case Key::Up:
         case Key::Down:
         case Key::Left:
         case Key::Right:
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Home:
+        case Key::End:
             break;
     }
     return kLeave;
@@ -93,7 +137,7 @@ KeyDecision Keyboard::tabStroke(const KeyStroke& stroke, const KeyboardTarget& t
     if (!to) {
         return kNothing;  // the focus never leaves the window's places
     }
-    return moveFocus(*to, stroke.shift ? FocusReason::Backtab : FocusReason::Tab);
+    return moveFocus(*to, kinds_[*to], stroke.shift ? FocusReason::Backtab : FocusReason::Tab);
 }
 
 KeyDecision Keyboard::arrowStroke(Arrow arrow, const KeyboardTarget& target) const {
@@ -101,12 +145,30 @@ KeyDecision Keyboard::arrowStroke(Arrow arrow, const KeyboardTarget& target) con
     if (!from) {
         return kLeave;
     }
-    // Outside the grid an arrow key is the control's own.
-    const std::optional<ControlId> to = walk_.arrow(*from, arrow, availableIn(target));
-    if (!to) {
+    const Available available = availableIn(target);
+    if (const std::optional<ControlId> to = walk_.arrow(*from, arrow, available)) {
+        return *to == *from ? kNothing : moveFocus(*to, kinds_[*to], FocusReason::Arrow);
+    }
+    // In the option group an arrow chooses the next option, or the one before: Down and Right go
+    // forward, Up and Left back, round the group.
+    const TabDirection direction = arrow == Arrow::Down || arrow == Arrow::Right
+                                       ? TabDirection::Forward
+                                       : TabDirection::Backward;
+    if (const std::optional<ControlId> to = walk_.option(*from, direction, available)) {
+        return *to == *from ? kNothing : press(*to);
+    }
+    return caretStroke(Key::Other, target);
+}
+
+KeyDecision Keyboard::caretStroke(Key key, const KeyboardTarget& target) const {
+    // A text box moves its caret; Page Up and Page Down have nowhere to go in one line, and on any
+    // other control none of these keys does anything.
+    const std::optional<ControlId> focus = target.focused();
+    if (!focus) {
         return kLeave;
     }
-    return *to == *from ? kNothing : moveFocus(*to, FocusReason::Arrow);
+    const bool page = key == Key::PageUp || key == Key::PageDown;
+    return kinds_[*focus] == ControlKind::TextBox && !page ? kLeave : kNothing;
 }
 
 KeyDecision Keyboard::characterStroke(const KeyStroke& stroke, const KeyboardTarget& target) const {
@@ -123,7 +185,7 @@ KeyDecision Keyboard::characterStroke(const KeyStroke& stroke, const KeyboardTar
             case AccessAction::Kind::Press:
                 return press(action->control);
             case AccessAction::Kind::Focus:
-                return moveFocus(action->control, FocusReason::AccessKey);
+                return moveFocus(action->control, kinds_[action->control], FocusReason::AccessKey);
             case AccessAction::Kind::OpenMenu:
                 return {.kind = KeyDecision::Kind::OpenMenu, .menu = action->menu};
         }
@@ -143,7 +205,7 @@ bool Keyboard::carryOut(const KeyDecision& decision, KeyboardTarget& target) {
         case KeyDecision::Kind::Nothing:
             break;
         case KeyDecision::Kind::MoveFocus:
-            target.moveFocus(decision.control, decision.reason);
+            target.moveFocus(decision.control, decision.reason, decision.selectText);
             break;
         case KeyDecision::Kind::Press:
             target.press(decision.control);
@@ -162,8 +224,26 @@ bool Keyboard::arrow(Arrow arrow, KeyboardTarget& target) const {
 
 void Keyboard::focusFirst(KeyboardTarget& target) const {
     if (const std::optional<ControlId> first = walk_.first(availableIn(target))) {
-        target.moveFocus(*first, FocusReason::First);
+        target.moveFocus(*first, FocusReason::First, false);
     }
+}
+
+std::optional<ControlId> Keyboard::onFrom(ControlId from, const KeyboardTarget& target) const {
+    const Available available = availableIn(target);
+    const std::optional<ControlId> to = walk_.tab(from, TabDirection::Forward, available);
+    return to == from ? std::nullopt : to;
+}
+
+std::optional<ControlId> Keyboard::onActivation(std::optional<ControlId> last,
+                                                const KeyboardTarget& target) const {
+    const Available available = availableIn(target);
+    if (!last) {
+        return walk_.first(available);
+    }
+    if (takesFocus(kinds_[*last]) && available(*last)) {
+        return last;
+    }
+    return walk_.tab(last, TabDirection::Forward, available);
 }
 
 }  // namespace sumora::toolkit

@@ -1,10 +1,12 @@
 #pragma once
 
 // What every key does, decided here for every backend: Tab and Shift+Tab over the tab places,
-// the arrow keys across the arrow grid, Enter on a focused command button, Alt+character on what
-// a caption marks, and a character without Alt on a control that takes no typing (nothing). A
-// backend turns its native key event into one KeyStroke, hands it to Keyboard::handle, carries
-// out the decision through its KeyboardTarget and leaves to its control what is left to it.
+// the arrow keys across the arrow grid and around the option group, Enter on a focused command
+// button, Alt+character on what a caption marks, and every other key on every kind of control:
+// the ones that do nothing are taken, so that no platform gives them a meaning of its own (a
+// browser's scroll, a dialog manager's default button). A backend turns its native key event
+// into one KeyStroke, hands it to Keyboard::handle, carries out the decision through its
+// KeyboardTarget and leaves to its control only what is left to it.
 
 #include <optional>
 #include <string_view>
@@ -16,13 +18,39 @@
 
 namespace sumora::toolkit {
 
-// Why the focus moves, for a platform that treats the ways differently (a text box reached by
-// the keyboard has its text selected).
-enum class FocusReason { Tab, Backtab, Arrow, AccessKey, First };
+// Why the focus moves.
+enum class FocusReason {
+    Tab,
+    Backtab,
+    Arrow,
+    AccessKey,
+    First,        // the window's first place, when it is built
+    Activation,   // the window became active again
+    Unavailable,  // the focused control was disabled: the focus goes on as Tab takes it
+};
 
-// A window's controls as the keyboard rules see them.
+// A text box that gets the focus by Tab, Shift+Tab, an access key, or by going on from a control
+// that was disabled has its whole text selected, ready to be typed over; for every other reason
+// its selection stays as it was.
+[[nodiscard]] bool selectsText(ControlKind kind, FocusReason reason);
+
 // One key as the user struck it, whatever the platform.
-enum class Key { Tab, Enter, Up, Down, Left, Right, Space, Character, Other };
+enum class Key {
+    Tab,
+    Enter,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Space,
+    Character,
+    Other,
+};
 
 struct KeyStroke {
     Key key = Key::Other;
@@ -47,6 +75,7 @@ struct KeyDecision {
     ControlId control = 0;
     MenuId menu = 0;
     FocusReason reason = FocusReason::Tab;
+    bool selectText = false;  // for MoveFocus: the text box's text is selected (selectsText)
 
     friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
 };
@@ -64,7 +93,9 @@ class KeyboardTarget {
     [[nodiscard]] virtual bool available(ControlId control) const = 0;
     // The control of the window that has the keyboard focus, if one has.
     [[nodiscard]] virtual std::optional<ControlId> focused() const = 0;
-    virtual void moveFocus(ControlId control, FocusReason reason) = 0;
+    // Puts the focus on the control; a text box's whole text is selected when `selectText`,
+    // else its selection stays as it was.
+    virtual void moveFocus(ControlId control, FocusReason reason, bool selectText) = 0;
     // A command button clicked or an option button chosen and given the focus, as a click does
     // it; the form hears of it before press returns.
     virtual void press(ControlId control) = 0;
@@ -81,9 +112,11 @@ class Keyboard {
     void setCaption(ControlId control, std::string_view caption);
 
     // What the stroke does with the window as it is. The one modifier rule: Tab takes Shift and
-    // is the platform's with Ctrl or Alt; the arrows and Enter are ours only without modifiers;
-    // a character is an access key with Alt and without Ctrl, the control's own with Ctrl, and
-    // nothing at all without either on a control that takes no typing.
+    // is the platform's with Ctrl or Alt; Enter and Esc are ours only without modifiers; the
+    // arrows, Page Up, Page Down, Home and End are ours without Ctrl and Alt (a text box keeps its
+    // caret keys and Shift's selection with them); a character is an access key with Alt and
+    // without Ctrl, the control's own with Ctrl, and nothing at all without either on a control
+    // that takes no typing.
     [[nodiscard]] KeyDecision decide(const KeyStroke& stroke, const KeyboardTarget& target) const;
     // Carries the decision out; false when it leaves the stroke to the control.
     static bool carryOut(const KeyDecision& decision, KeyboardTarget& target);
@@ -94,6 +127,16 @@ class Keyboard {
 
     // Puts the focus on the first place that can take it, if any can.
     void focusFirst(KeyboardTarget& target) const;
+    // Where the focus goes on from `from` when `from` can no longer take it: the next place as Tab
+    // takes it, or nothing when no place can take the focus.
+    [[nodiscard]] std::optional<ControlId> onFrom(ControlId from,
+                                                  const KeyboardTarget& target) const;
+    // The focus when the window becomes active again: `last`, the control that had it when the
+    // window was last active, while it can take it; else on from there as Tab takes it; else the
+    // first place.
+    [[nodiscard]] std::optional<ControlId> onActivation(std::optional<ControlId> last,
+                                                        const KeyboardTarget& target) const;
+    [[nodiscard]] const FocusWalk& walk() const { return walk_; }
 
     // Shorthands for handle: Tab or Shift+Tab, an arrow key, Alt+character. Each is false when
     // it leaves the key to the control.
@@ -113,6 +156,7 @@ class Keyboard {
     [[nodiscard]] KeyDecision tabStroke(const KeyStroke& stroke,
                                         const KeyboardTarget& target) const;
     [[nodiscard]] KeyDecision arrowStroke(Arrow arrow, const KeyboardTarget& target) const;
+    [[nodiscard]] KeyDecision caretStroke(Key key, const KeyboardTarget& target) const;
     [[nodiscard]] KeyDecision characterStroke(const KeyStroke& stroke,
                                               const KeyboardTarget& target) const;
 

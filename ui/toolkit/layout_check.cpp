@@ -51,6 +51,27 @@ void checkParents(const WindowSpec& spec) {
     }
 }
 
+// The window's option buttons are one group, and exactly one of them starts chosen.
+void checkOptionGroup(const WindowSpec& spec) {
+    std::vector<std::string> marked;
+    bool any = false;
+    for (const ControlSpec& control : spec.controls) {
+        if (control.kind == ControlKind::OptionButton) {
+            any = true;
+            if (control.chosen) {
+                marked.push_back(control.name);
+            }
+        }
+    }
+    if (any && marked.empty()) {
+        layoutError(spec, "no option button is marked chosen");
+    }
+    if (marked.size() > 1) {
+        layoutError(
+            spec, "option buttons " + marked[0] + " and " + marked[1] + " are both marked chosen");
+    }
+}
+
 void checkMenu(const WindowSpec& spec) {
     if (!spec.menu.empty() && spec.menu.front().kind != MenuEntryKind::Title) {
         layoutError(spec, "menu entry " + spec.menu.front().name + " comes before any menu title");
@@ -82,6 +103,7 @@ void checkLayout(const WindowSpec& spec) {
     checkUniqueNames(spec, spec.menu, "menu entries");
     checkParents(spec);
     checkMenu(spec);
+    checkOptionGroup(spec);
     checkTabPlaces(spec);
     // Each names the window in its own error.
     static_cast<void>(stackingOrder(spec));

@@ -12,7 +12,8 @@ namespace sumora::toolkit {
 
 // Throws std::invalid_argument for two controls or menu entries of one name, a parent that is no
 // control of the window or lies inside the control itself, a menu item or separator before any
-// title, tab places that are not 0 to n - 1 each once, and stacking pairs or an arrow grid that
+// title, option buttons of which not exactly one is marked chosen, tab places that are not 0 to
+// n - 1 each once, and stacking pairs or an arrow grid that
 // name unknown controls, join different parents or close a cycle.
 void checkLayout(const WindowSpec& spec);
 

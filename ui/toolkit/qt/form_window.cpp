@@ -1,6 +1,7 @@
 #include "ui/toolkit/qt/form_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QStyleFactory>
 #include <QWindow>
 #include <algorithm>
@@ -35,6 +35,17 @@ class TopLevel final : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override {
         return window_.keyEvent(watched, *event);
     }
+    bool event(QEvent* event) override {
+        // Qt gives a window's focus back by its own rule first; the core's follows it.
+        if (event->type() == QEvent::WindowDeactivate) {
+            window_.deactivated();
+        }
+        const bool handled = QMainWindow::event(event);
+        if (event->type() == QEvent::WindowActivate) {
+            window_.activated();
+        }
+        return handled;
+    }
     bool focusNextPrevChild(bool next) override {
         return window_.handleKey({.key = Key::Tab, .shift = !next});
     }
@@ -51,21 +62,6 @@ namespace {
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Qt::FocusReason toQtReason(FocusReason reason) {
-    switch (reason) {
-        case FocusReason::Tab:
-            return Qt::TabFocusReason;
-        case FocusReason::Backtab:
-            return Qt::BacktabFocusReason;
-        case FocusReason::AccessKey:
-            return Qt::ShortcutFocusReason;
-        case FocusReason::Arrow:
-        case FocusReason::First:
-            break;
-    }
-    return Qt::OtherFocusReason;
 }
 
 }  // namespace
@@ -92,6 +88,7 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
         menus_->showChecked(item, checked(item));
         reportMenu(item);
     });
+    menus_->setPalette(standard_);
     buildClientArea();
     place();
     focusFirst();
@@ -189,17 +186,25 @@ std::string FormWindow::typedText(ControlId textBox) const {
 }
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
-    // QLineEdit tells assistive technology of the change itself (a text update event).
-    qt::showCaption(*controls_.at(textBox), fromUtf8(text));
+    const QString shown = fromUtf8(text);
+    const auto* edit = qobject_cast<const QLineEdit*>(controls_.at(textBox));
+    textToldByPlatform_ = edit != nullptr && edit->text() != shown;
+    qt::showCaption(*controls_.at(textBox), shown);
+}
+
+void FormWindow::announce(ControlId textBox, std::string_view text) {
+    // A line edit tells of a changed text itself (a text update event); the same text again it
+    // keeps quiet about, so the event is sent here.
+    if (textToldByPlatform_) {
+        return;
+    }
+    const QString shown = fromUtf8(text);
+    QAccessibleTextUpdateEvent update(controls_.at(textBox), 0, shown, shown);
+    QAccessible::updateAccessibility(&update);
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {
     menus_->showChecked(item, checked);
-}
-
-bool FormWindow::available(ControlId control) const {
-    const QWidget* widget = controls_.at(control);
-    return widget->isEnabled() && widget->isVisibleTo(top_.get());
 }
 
 std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
@@ -214,8 +219,13 @@ std::optional<ControlId> FormWindow::focused() const {
     return receiver_ ? receiver_ : idOf(top_->focusWidget());
 }
 
-void FormWindow::moveFocus(ControlId control, FocusReason reason) {
-    controls_.at(control)->setFocus(toQtReason(reason));
+void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
+    // Qt's other reason leaves a line edit's selection alone; the core says whether to select.
+    QWidget* widget = controls_.at(control);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && selectText) {
+        edit->selectAll();
+    }
 }
 
 void FormWindow::press(ControlId control) {
@@ -237,13 +247,13 @@ void FormWindow::setTitle(std::string_view title) {
     top_->setWindowTitle(fromUtf8(title));
 }
 
-void FormWindow::setEnabled(ControlId control, bool enabled) {
+void FormWindow::showEnabled(ControlId control, bool enabled) {
     controls_.at(control)->setEnabled(enabled);
 }
 
-bool FormWindow::value(ControlId control) const {
-    const auto* option = qobject_cast<const QRadioButton*>(controls_.at(control));
-    return option != nullptr && option->isChecked();
+void FormWindow::activate() {
+    top_->raise();
+    top_->activateWindow();
 }
 
 void FormWindow::setVisible(bool visible) {
@@ -260,8 +270,7 @@ void FormWindow::setVisible(bool visible) {
         }
         showInFrontOfOwner();
     }
-    top_->raise();
-    top_->activateWindow();
+    activate();
 }
 
 // An owned window stays in front of its owner, as far as the platform lets it.

@@ -53,9 +53,9 @@ class FormWindow final : public BuiltWindow {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setEnabled(ControlId control, bool enabled) override;
-    [[nodiscard]] bool value(ControlId control) const override;
     void setVisible(bool visible) override;
+    // Raises the window and makes it the active one.
+    void activate();
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] QWidget* widget() const;
@@ -70,10 +70,11 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] std::string typedText(ControlId textBox) const override;
     void showText(ControlId textBox, std::string_view text) override;
     void showChecked(MenuId item, bool checked) override;
+    void showEnabled(ControlId control, bool enabled) override;
+    void announce(ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] bool available(ControlId control) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId control, FocusReason reason) override;
+    void moveFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override;
 
@@ -97,6 +98,9 @@ class FormWindow final : public BuiltWindow {
     // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
     // key made up by a program straight to its control.
     std::optional<ControlId> receiver_;
+    // Whether the text box's last new text was told to assistive technology by the line edit
+    // itself, which it does only for a text that differs from the one before.
+    bool textToldByPlatform_ = false;
 };
 
 }  // namespace sumora::toolkit::qt

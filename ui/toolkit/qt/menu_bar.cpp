@@ -87,6 +87,18 @@ void MenuBar::showChecked(MenuId item, bool checked) {
     actions_[item]->setChecked(checked);
 }
 
+void MenuBar::setPalette(const QPalette& palette) {
+    if (bar_ == nullptr) {
+        return;
+    }
+    bar_->setPalette(palette);
+    for (QAction* action : actions_) {
+        if (QMenu* menu = action->menu()) {
+            menu->setPalette(palette);
+        }
+    }
+}
+
 void MenuBar::open(MenuId title) {
     bar_->setActiveAction(actions_.at(title));
 }

@@ -25,6 +25,9 @@ class MenuBar {
     // Only a checked item is checkable, so nothing shows beside the others.
     void showChecked(MenuId item, bool checked);
     void open(MenuId title);
+    // The bar and its menus, which are windows of their own and inherit nothing, drawn in these
+    // colours.
+    void setPalette(const QPalette& palette);
 
   private:
     QMenuBar* bar_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/state_colours.h"
 
 namespace sumora::toolkit::qt {
 
@@ -24,11 +24,18 @@ QPalette standardPalette() {
             palette.setBrush(g, r, palette.brush(g, r));
         }
     }
-    const Colour readable = readableOn(toColour(palette.color(QPalette::Disabled, QPalette::Base)),
-                                       toColour(palette.color(QPalette::Disabled, QPalette::Text)),
-                                       toColour(palette.color(QPalette::Active, QPalette::Text)),
-                                       kDisabledTextContrast);
-    palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(readable));
+    const StateColours colours = stateColours({
+        .disabledField = toColour(palette.color(QPalette::Disabled, QPalette::Base)),
+        .disabledText = toColour(palette.color(QPalette::Disabled, QPalette::Text)),
+        .text = toColour(palette.color(QPalette::Active, QPalette::Text)),
+        .highlight = toColour(palette.color(QPalette::Active, QPalette::Highlight)),
+        .highlightText = toColour(palette.color(QPalette::Active, QPalette::HighlightedText)),
+    });
+    palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(colours.disabledText));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, toQColor(colours.highlight));
+        palette.setColor(group, QPalette::HighlightedText, toQColor(colours.highlightText));
+    }
     return palette;
 }
 

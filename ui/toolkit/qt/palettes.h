@@ -14,9 +14,9 @@ namespace sumora::toolkit::qt {
 [[nodiscard]] Colour toColour(const QColor& colour);
 
 // The application's palette with every colour role marked as set, so that a control given it
-// keeps the standard colours instead of inheriting the window's background. A disabled text box
-// stays readable: the style's own disabled text (a light grey, about 2:1 on its field) is
-// darkened by the toolkit's contrast rule, towards the enabled text colour.
+// keeps the standard colours instead of inheriting the window's background, with the core's state
+// colours: a disabled text box's text (the style's own light grey is about 2:1 on its field) and
+// the highlight of menus and selected text, each readable.
 [[nodiscard]] QPalette standardPalette();
 
 }  // namespace sumora::toolkit::qt

@@ -28,6 +28,10 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
                                         dynamic_cast<const FormWindow*>(owner));
 }
 
+void Session::activate(Window& window) {
+    dynamic_cast<FormWindow&>(window).activate();
+}
+
 void Session::quit() {
     QCoreApplication::exit(0);
 }

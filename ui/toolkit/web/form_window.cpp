@@ -83,6 +83,7 @@ Key coreKey(PageKey key) {
         case PageKey::Character:
             return Key::Character;
         case PageKey::Escape:
+            return Key::Escape;
         case PageKey::Other:
             break;
     }
@@ -140,12 +141,10 @@ FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, page::WindowNumber
 
     const std::size_t count = layout.controls.size();
     parents_.reserve(count);
-    enabled_.reserve(count);
     for (ControlId id = 0; id < count; ++id) {
         // A frame's element holds what is drawn in it, so that the browser groups an option
         // group under the frame's caption.
         parents_.push_back(frameAround(layout, id));
-        enabled_.push_back(layout.controls[id].enabled ? 1 : 0);
     }
     // Each control paints over those before it in the stacking order.
     std::vector<int> layers(count, 0);
@@ -250,19 +249,12 @@ void FormWindow::setTitle(std::string_view title) {
     }
 }
 
-void FormWindow::setEnabled(ControlId control, bool enabled) {
-    const bool hadFocus = focused() == control;
-    enabled_.at(control) = enabled ? 1 : 0;
+void FormWindow::showEnabled(ControlId control, bool enabled) {
     page::setEnabled(number_, asInt(control), enabled);
-    // The focus does not stay on a control that cannot take it: it goes on as Tab takes it.
-    if (!enabled && hadFocus) {
-        static_cast<void>(handleKey({.key = Key::Tab}));
-    }
 }
 
-bool FormWindow::value(ControlId control) const {
-    return controlSpec(control).kind == ControlKind::OptionButton &&
-           page::chosen(number_, asInt(control));
+void FormWindow::activate() {
+    page::showWindow(number_, true);
 }
 
 void FormWindow::setVisible(bool visible) {
@@ -298,23 +290,14 @@ std::string FormWindow::typedText(ControlId textBox) const {
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
     page::setText(number_, asInt(textBox), text);
-    // A box that the user cannot type into shows what the program says: it is read out.
-    if (!available(textBox)) {
-        page::announce(number_, text);
-    }
+}
+
+void FormWindow::announce(ControlId /*textBox*/, std::string_view text) {
+    page::announce(number_, text);
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {
     page::setMenuChecked(number_, asInt(item), checked);
-}
-
-bool FormWindow::available(ControlId control) const {
-    for (std::optional<ControlId> at = control; at; at = parents_.at(*at)) {
-        if (enabled_.at(*at) == 0 || !controlSpec(*at).visible) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<ControlId> FormWindow::focused() const {
@@ -325,12 +308,8 @@ std::optional<ControlId> FormWindow::focused() const {
     return static_cast<ControlId>(control);
 }
 
-void FormWindow::moveFocus(ControlId control, FocusReason reason) {
-    // As the desktop's text boxes do, one reached by the keyboard has its text selected.
-    const bool byKeyboard = reason == FocusReason::Tab || reason == FocusReason::Backtab ||
-                            reason == FocusReason::AccessKey;
-    page::focusControl(number_, asInt(control),
-                       byKeyboard && controlSpec(control).kind == ControlKind::TextBox);
+void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
+    page::focusControl(number_, asInt(control), selectText);
 }
 
 void FormWindow::press(ControlId control) {

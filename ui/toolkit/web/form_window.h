@@ -38,9 +38,9 @@ class FormWindow final : public BuiltWindow {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setEnabled(ControlId control, bool enabled) override;
-    [[nodiscard]] bool value(ControlId control) const override;
     void setVisible(bool visible) override;
+    // Brings the window in front of its layer and gives it the keyboard.
+    void activate();
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
     [[nodiscard]] int layer() const { return layer_; }
@@ -62,10 +62,11 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] std::string typedText(ControlId textBox) const override;
     void showText(ControlId textBox, std::string_view text) override;
     void showChecked(MenuId item, bool checked) override;
+    void showEnabled(ControlId control, bool enabled) override;
+    void announce(ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] bool available(ControlId control) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId control, FocusReason reason) override;
+    void moveFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override;
 
@@ -78,7 +79,6 @@ class FormWindow final : public BuiltWindow {
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
-    std::vector<char> enabled_;
     MenuBar menus_;
     bool visible_ = false;
 };

@@ -35,6 +35,13 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
     return window;
 }
 
+void Session::activate(Window& window) {
+    const auto found = std::find(windows_.begin(), windows_.end(), &window);
+    if (found != windows_.end()) {
+        (*found)->activate();
+    }
+}
+
 void Session::quit() {
     page::quit();
 }

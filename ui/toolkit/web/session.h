@@ -32,6 +32,7 @@ class Session final : private Backend {
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
                                                       WindowEvents& events,
                                                       const Window* owner) override;
+    void activate(Window& window) override;
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
 

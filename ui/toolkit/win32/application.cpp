@@ -32,6 +32,11 @@ class Win32Backend final : public Backend {
         return std::make_unique<FormWindow>(layout, ownerHandle, events);
     }
 
+    void activate(Window& window) override {
+        // The previous active window, or none: either way this one is active now.
+        static_cast<void>(SetActiveWindow(reinterpret_cast<HWND>(window.nativeHandle())));
+    }
+
     void quit() override { PostQuitMessage(0); }
 
     void shellOpen(const ShellOpenRequest& request) override {

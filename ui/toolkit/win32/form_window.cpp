@@ -120,13 +120,13 @@ void FormWindow::setTitle(std::string_view title) {
     SetWindowTextW(handle(), widen(title).c_str());
 }
 
-void FormWindow::setEnabled(ControlId id, bool enabled) {
+void FormWindow::showEnabled(ControlId id, bool enabled) {
     EnableWindow(controls_.at(id), enabled ? TRUE : FALSE);
 }
 
-bool FormWindow::value(ControlId id) const {
-    return controlSpec(id).kind == ControlKind::OptionButton &&
-           SendMessageW(controls_[id], BM_GETCHECK, 0, 0) == BST_CHECKED;
+void FormWindow::announce(ControlId id, std::string_view /*text*/) {
+    // The EDIT control tells of a changed text itself, but not of the same text set again.
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, controls_.at(id), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void FormWindow::setVisible(bool visible) {
@@ -163,27 +163,19 @@ void FormWindow::showChecked(MenuId item, bool checked) {
     showMenuCheck(menu_.get(), item, checked);
 }
 
-bool FormWindow::available(ControlId id) const {
-    const HWND child = controls_[id];
-    return (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0 &&
-           IsWindowEnabled(child) != FALSE;
-}
-
 std::optional<ControlId> FormWindow::focused() const {
     return idOf(GetFocus());
 }
 
-void FormWindow::moveFocus(ControlId id, FocusReason reason) {
+void FormWindow::moveFocus(ControlId id, FocusReason reason, bool selectText) {
     SetFocus(controls_[id]);
-    if (reason == FocusReason::First) {
-        return;
-    }
-    // Reached by the keyboard, as the dialog manager does it: a text box's text selected, and
-    // the focus shown from now on.
-    if (controlSpec(id).kind == ControlKind::TextBox) {
+    if (selectText) {
         SendMessageW(controls_[id], EM_SETSEL, 0, -1);
     }
-    SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    // Moved by the keyboard: the focus is shown from now on.
+    if (reason != FocusReason::First && reason != FocusReason::Activation) {
+        SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    }
 }
 
 void FormWindow::press(ControlId id) {

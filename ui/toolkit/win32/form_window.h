@@ -27,6 +27,12 @@
 //   access keys             yes: the core's, with Alt only; a menu title's through SC_KEYMENU
 //   Tab places, arrow grid  yes: the core's, from the message loop
 //   Enter                   yes: the core's; nothing is a default button
+//   focus                   yes: the core's, when a control is disabled and when the window is
+//                           active again; a text box's text selected as the core says
+//   read-out                yes: EVENT_OBJECT_VALUECHANGE for each answer, even a repeated one
+//   state colours           partly: a disabled text box's text from the core's table; menus and
+//                           selected text keep the system's highlight, which a program cannot
+//                           set for its own windows alone
 //   title-only tool frame   yes: WS_CAPTION without a system menu, WS_EX_TOOLWINDOW
 //   owner                   yes: an owned window stays above its owner and out of the task bar
 
@@ -60,8 +66,6 @@ class FormWindow final : public BuiltWindow {
     ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
-    void setEnabled(ControlId id, bool enabled) override;
-    [[nodiscard]] bool value(ControlId id) const override;
     // The first showing of a window without owner shows it as the process was asked to show its
     // first window.
     void setVisible(bool visible) override;
@@ -78,10 +82,11 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] std::string typedText(ControlId id) const override;
     void showText(ControlId id, std::string_view text) override;
     void showChecked(MenuId item, bool checked) override;
+    void showEnabled(ControlId id, bool enabled) override;
+    void announce(ControlId id, std::string_view text) override;
 
-    [[nodiscard]] bool available(ControlId id) const override;
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId id, FocusReason reason) override;
+    void moveFocus(ControlId id, FocusReason reason, bool selectText) override;
     void press(ControlId id) override;
     void openMenu(MenuId title) override;
 
@@ -114,7 +119,6 @@ class FormWindow final : public BuiltWindow {
     MenuHandle menu_;
     // Child windows are destroyed with their parent; these are only names for them.
     std::vector<HWND> controls_;
-    HWND focus_ = nullptr;  // the control that had the focus when the window was deactivated
     // Last, so that it goes first: the window is destroyed before what it draws with.
     WindowHandle window_;
 };

@@ -12,9 +12,10 @@ namespace {
 constexpr LPARAM kAltDown = LPARAM{1} << 29U;
 
 // clang-format off
-constexpr std::array<std::pair<WPARAM, Key>, 7> kKeys{{
-    {VK_TAB, Key::Tab}, {VK_RETURN, Key::Enter}, {VK_SPACE, Key::Space},
+constexpr std::array<std::pair<WPARAM, Key>, 12> kKeys{{
+    {VK_TAB, Key::Tab}, {VK_RETURN, Key::Enter}, {VK_ESCAPE, Key::Escape}, {VK_SPACE, Key::Space},
     {VK_UP, Key::Up}, {VK_DOWN, Key::Down}, {VK_LEFT, Key::Left}, {VK_RIGHT, Key::Right},
+    {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown}, {VK_HOME, Key::Home}, {VK_END, Key::End},
 }};
 // clang-format on
 

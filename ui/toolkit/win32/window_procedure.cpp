@@ -141,18 +141,11 @@ void FormWindow::optionClicked(ControlId option) {
 }
 
 LRESULT FormWindow::activate(WPARAM wParam) {
+    // The core keeps and gives back the focus; the system's own way would leave it on the window.
     if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(handle(), focus) != FALSE) {
-            focus_ = focus;
-        }
+        deactivated();
     } else if (HIWORD(wParam) == 0) {  // not minimised
-        const std::optional<ControlId> kept = idOf(focus_);
-        if (kept && available(*kept)) {
-            SetFocus(focus_);
-        } else {
-            focusFirst();
-        }
+        activated();
     }
     return 0;
 }

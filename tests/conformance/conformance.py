@@ -12,6 +12,8 @@ A driver is a small class per backend with these methods, all in the vocabulary 
     type_text(text)    real typing
     click(control)     a real mouse click in the middle of a control of either window
     menu(item)         a menu item chosen as a user chooses it ("mnuFigure", "mnuAbout", ...)
+    activate(form)     the window made active as a user does it on that platform, by its title
+                       bar or the window manager ("frmSumora", "frmAbout")
 
 run(driver, backend) runs every scenario, restarting the program only where the scenario before
 did not bring it back to the start state, prints one line per scenario and writes the rows to
@@ -118,7 +120,7 @@ def wait_for(driver, expected, what):
 
 def describe(step):
     parts = [" ".join(step["keys"])] if step["keys"] else []
-    for kind in ("type", "click", "menu"):
+    for kind in ("type", "click", "menu", "activate"):
         if kind in step:
             parts.append(f"{kind} {step[kind]}")
     return ", ".join(parts) or "the start"
@@ -134,6 +136,8 @@ def run_scenario(driver, scenario, unreadable):
             driver.click(step["click"])
         if "menu" in step:
             driver.menu(step["menu"])
+        if "activate" in step:
+            driver.activate(step["activate"])
         expected = readable(step.get("expect", {}), unreadable)
         if expected:
             wait_for(driver, expected, f"step {number} ({describe(step)})")

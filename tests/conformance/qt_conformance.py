@@ -107,6 +107,10 @@ class QtDriver:
             raise HarnessError(f"no control {control} on the screen")
         self.click_at(extents)
 
+    def activate(self, form):
+        title = ABOUT_TITLE if form == "frmAbout" else self.state()["title"]
+        self.desktop.focus(self.desktop.wait_for_window(title))
+
     def menu(self, item):
         title, caption = conformance.MENU_ITEMS[item]
         for entry in (title, caption):

@@ -99,6 +99,13 @@ class WebDriver:
         element = self.browser.execute_script(FIND, window, control)
         ActionChains(self.browser).move_to_element(element).click().perform()
 
+    def activate(self, form):
+        """A click on the window's title bar, which the page draws."""
+        element = self.browser.execute_script(
+            "return document.querySelector(`[data-window='${arguments[0]}'] .title-bar .title`)",
+            form)
+        ActionChains(self.browser).move_to_element(element).click().perform()
+
     def menu(self, item):
         title, caption = conformance.MENU_ITEMS[item]
         for selector, words in ((".menu-title", title), (".menu:not([hidden]) .menu-item",

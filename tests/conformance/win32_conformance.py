@@ -104,6 +104,10 @@ class Win32Driver:
                                                window["client"][0] + place[0] + place[2] // 2,
                                                window["client"][1] + place[1] + place[3] // 2)
 
+    def activate(self, form):
+        title = ABOUT_TITLE if form == "frmAbout" else self.raw_state()["title"]
+        self.desktop.focus(self.desktop.wait_for_window(title))
+
     def menu(self, item):
         self.driver("menu", "frmSumora", self.raw_state()["title"], item)
 

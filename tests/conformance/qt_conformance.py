@@ -171,6 +171,8 @@ def reader():
             if control == "txtYourGuess":
                 read["guess"] = node.queryText().getText(0, -1)
                 read["guess_enabled"] = states.contains(pyatspi.STATE_ENABLED)
+            if control == "cmd3x7":
+                read["grid_3x7"] = node.name
             if control == "txtResult":
                 read["result"] = node.queryText().getText(0, -1)
         for field in ("active", "focus", "option"):

@@ -74,6 +74,7 @@ class WebDriver:
             "title": main["title"],
             "focus": page["focus"][1] if page["focus"] else None,
             "option": options[0] if len(options) == 1 else options,
+            "grid_3x7": controls["cmd3x7"]["caption"],
             "guess": controls["txtYourGuess"]["value"],
             "result": controls["txtResult"]["value"],
             "guess_enabled": controls["txtYourGuess"]["enabled"],

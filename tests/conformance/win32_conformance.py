@@ -84,6 +84,7 @@ class Win32Driver:
             "title": raw["title"],
             "focus": None if raw["focus"] == "-" else raw["focus"],
             "option": raw["checked"][0] if len(raw["checked"]) == 1 else raw["checked"],
+            "grid_3x7": raw["captions"][2 * 10 + 6],
             "guess": raw["guess"],
             "result": raw["result"],
             "guess_enabled": raw["guess_enabled"],

@@ -1,5 +1,6 @@
 // The keyboard through real key events: the tab order around the window, access keys, Enter,
-// Space, Esc and the arrow keys in the grid.
+// Space, Esc, the arrow keys in the grid and the option group and elsewhere, and where the focus
+// goes when its control is disabled.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -131,6 +132,55 @@ TEST_F(Keyboard, ArrowsMoveAcrossTheGridWithoutLeavingIt) {
     key(Qt::Key_Left);
     EXPECT_EQ(focused(), control("cmd9x9"));
     EXPECT_EQ(result(), "") << "moving the focus presses nothing";
+}
+
+// The arrows go round the option group in its tab order and choose as they go.
+TEST_F(Keyboard, ArrowsGoRoundTheOperationsInTheirOrderAndChoose) {
+    click("optAddition");
+    struct Move {
+        Qt::Key key;
+        const char* to;
+        const char* title;
+    };
+    const std::array<Move, 5> walk{{
+        {Qt::Key_Right, "optSubtract", "Sumora - Subtraction"},
+        {Qt::Key_Down, "optMult", "Sumora - Multiplication"},
+        {Qt::Key_Left, "optSubtract", "Sumora - Subtraction"},
+        {Qt::Key_Up, "optAddition", "Sumora - Addition"},
+        {Qt::Key_Up, "optDiv", "Sumora - Division"},
+    }};
+    for (const Move& move : walk) {
+        key(move.key);
+        ASSERT_EQ(focused()->objectName().toStdString(), move.to);
+        EXPECT_TRUE(window_.value(toolkit::controlId(spec_, move.to))) << move.to;
+        EXPECT_EQ(top()->windowTitle().toStdString(), move.title);
+    }
+}
+
+// On a button the arrows and the page keys do nothing at all; the focus stays.
+TEST_F(Keyboard, ArrowsAndPageKeysOnAButtonOutsideTheGridDoNothing) {
+    for (const char* name : {"cmdExit", "cmdClear"}) {
+        control(name)->setFocus(Qt::OtherFocusReason);
+        for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left,
+                                Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
+            key(k);
+            ASSERT_EQ(focused(), control(name)) << name << " after key " << k;
+        }
+    }
+    EXPECT_FALSE(session_.ended());
+}
+
+// Give Answer by keys while the guess box has the focus: the box is disabled, and the focus goes
+// on as Tab would take it.
+TEST_F(Keyboard, TheFocusLeavesTheGuessBoxWhenGiveAnswerDisablesIt) {
+    chooseMenu(Qt::Key_M, Qt::Key_F);
+    click("txtYourGuess");
+    ASSERT_EQ(focused(), control("txtYourGuess"));
+    chooseMenu(Qt::Key_M, Qt::Key_G);
+    ASSERT_FALSE(edit("txtYourGuess")->isEnabled());
+    EXPECT_EQ(focused(), control("cmd1x1"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), control("cmd1x2"));
 }
 
 }  // namespace

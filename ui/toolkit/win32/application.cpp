@@ -54,6 +54,14 @@ bool handled(const MSG& message) {
     if (window == nullptr) {
         return false;
     }
+    // While the system's own menus have the keyboard (the menu bar or the system menu, entered by
+    // Alt or its keys), its keys are theirs, not the window's.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) != FALSE &&
+        (thread.flags & GUI_INMENUMODE) != 0) {
+        return false;
+    }
     if (const std::optional<KeyStroke> stroke = win32::keyStroke(message)) {
         if (window->handleKey(*stroke)) {
             return true;

@@ -59,8 +59,9 @@ class QtDriver:
         if self.program is not None:
             # Its windows go with its connection to the X server, soon after it ends.
             pid = str(self.program.pid)
-            wait_until("the program's windows to go", lambda: not self.desktop._run(
-                ["xdotool", "search", "--onlyvisible", "--pid", pid], check=False).stdout.strip())
+            wait_until("the program's windows to go", lambda: not subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", pid], env=self.desktop.env,
+                capture_output=True, text=True, check=False).stdout.strip())
         self.program = None
 
     def close(self):

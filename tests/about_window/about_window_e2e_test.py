@@ -8,7 +8,6 @@ line per call: the number of arguments, then each argument after a tab.
 import ctypes
 import os
 import tempfile
-import time
 import unittest
 
 from sumora_e2e import Desktop, main_args, wait_until
@@ -37,6 +36,32 @@ def make_opener(folder, then=""):
     os.chmod(script, 0o755)
     open(record, "w", encoding="utf-8").close()
     return record
+
+
+def openers_running(folder):
+    """The openers in the folder that have not ended yet."""
+    script = os.path.join(folder, "xdg-open")
+    running = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                words = cmdline.read().decode(errors="replace").split("\0")
+        except OSError:  # ended meanwhile
+            continue
+        if script in words:
+            running.append(pid)
+    return running
+
+
+def open_gate(gate):
+    """Lets an opener that waits at the named pipe `gate` go on; False while none waits."""
+    try:
+        end = os.open(gate, os.O_WRONLY | os.O_NONBLOCK)
+    except OSError:  # no reader yet
+        return False
+    os.write(end, b"\n")
+    os.close(end)
+    return True
 
 
 def xdotool(desktop, *args):
@@ -135,23 +160,23 @@ class AboutWindowEndToEnd(unittest.TestCase):
             self.assertIn(0xFF000080, hand[4])  # the navy cuff
             by = app.find(name="By Orvel Software", role="label").extents
             xdotool(desktop, "mousemove", "--sync", str(by[0] + 5), str(by[1] + 8))
-            time.sleep(0.2)
-            self.assertNotEqual(pointer_shown(desktop.display)[:4], HAND)
+            wait_until("the hand to leave with the link",
+                       lambda: pointer_shown(desktop.display)[:4] != HAND, timeout=5)
 
             desktop.click(lx + lw // 2, ly + lh // 2)
             wait_until("an open request", lambda: opens(record), timeout=20)
             xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
                     "click", "--repeat", "2", "--delay", "0", "1")
             wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=60)
-            time.sleep(0.5)
-            self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
-            self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])
-
             # Both windows take input: a grid click in the main window (where the About window
-            # does not cover it) while About is shown.
+            # does not cover it) while About is shown. Once it is answered, the program has
+            # handled the clicks before it and started every opener it was going to; when
+            # those have ended, their requests are all written down.
             grid = app.find(name="10+10", role="push button").extents
             desktop.click(grid[0] + grid[2] // 2, grid[1] + grid[3] // 2)
             wait_until("the answer", lambda: app.find(name="Result:", role="text").text == " 20")
+            wait_until("the openers to end", lambda: not openers_running(os.path.dirname(record)))
+            self.assertEqual(opens(record), [["1", SITE_ADDRESS]] * 3)
             self.assertEqual(desktop.find_windows(ABOUT_TITLE), [about])
 
             # Alt+O hides it; the next "&About...." shows the same window in the same place.
@@ -165,9 +190,14 @@ class AboutWindowEndToEnd(unittest.TestCase):
             self.assertIsNone(process.poll())
 
     def test_moved_closed_and_failed_opens(self):
-        # The opener fails slowly: the window must neither wait for it nor show anything.
+        # The opener waits until the test lets it go on, then fails: the window must neither
+        # wait for it nor show anything.
+        gate = os.path.join(self.tmp.name, "gate")
+        os.mkfifo(gate)
+        self.addCleanup(open_gate, gate)
         with Desktop() as desktop:
-            process, main, record = self.start(desktop, opener_then="sleep 3; exit 1")
+            process, main, record = self.start(desktop,
+                                               opener_then=f"read line < '{gate}'; exit 1")
             about = self.choose_about(desktop, main)
 
             # Moved by the user, it comes back where it was left.
@@ -190,7 +220,11 @@ class AboutWindowEndToEnd(unittest.TestCase):
             wait_until("an open request", lambda: opens(record), timeout=20)
             desktop.focus(about)
             desktop.key("alt+o")
-            desktop.wait_until_gone(ABOUT_TITLE, timeout=2)  # the opener is still running
+            desktop.wait_until_gone(ABOUT_TITLE)
+            self.assertTrue(openers_running(os.path.dirname(record)), "the opener has ended")
+            wait_until("the opener at its gate", lambda: open_gate(gate), timeout=5)
+            wait_until("the opener to end", lambda: not openers_running(os.path.dirname(record)),
+                       timeout=5)
             about = self.choose_about(desktop, main)
             self.assertEqual(xdotool(desktop, "search", "--onlyvisible", "--name", "."),
                              windows_before)
@@ -201,7 +235,10 @@ class AboutWindowEndToEnd(unittest.TestCase):
             desktop.focus(about)
             desktop.key("alt+F4")
             desktop.wait_until_gone(ABOUT_TITLE, timeout=5)
-            time.sleep(0.3)
+            # A click in the main window, handled after the close: the program is still there.
+            grid = app.find(name="10+10", role="push button").extents
+            desktop.click(grid[0] + grid[2] // 2, grid[1] + grid[3] // 2)
+            wait_until("the answer", lambda: app.find(name="Result:", role="text").text == " 20")
             self.assertIsNone(process.poll())
             self.assertEqual(desktop.find_windows(MAIN_TITLE), [main])
             about = self.choose_about(desktop, main)

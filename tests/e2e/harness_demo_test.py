@@ -43,7 +43,10 @@ class DemoAtNormalScale(unittest.TestCase):
             wait_until("the text box to read 'written'",
                        lambda: app.find(name="Demo text", role="text").text == "written")
             # Assistive technology hears of the text that the program set.
-            inserted = [e for e in app.events() if e["type"] == "object:text-changed:insert"]
+            awaited = {"type": "object:text-changed:insert", "name": "Demo text",
+                       "any_data": "written"}
+            inserted = [e for e in app.events(until=awaited)
+                        if e["type"] == "object:text-changed:insert"]
             self.assertIn(("Demo text", "written"),
                           [(e["name"], e["any_data"]) for e in inserted])
 

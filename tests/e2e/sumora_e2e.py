@@ -64,6 +64,7 @@ def wait_until(what, probe, timeout=DEFAULT_TIMEOUT, interval=0.05):
             return result
         if time.monotonic() > deadline:
             raise HarnessError(f"timed out after {timeout:.0f} s waiting for {what}")
+        # What is probed (the screen, the bus, files) signals no change: it is polled, paced.
         time.sleep(interval)
 
 
@@ -443,10 +444,12 @@ class Application:
         ("object:text-changed", "object:state-changed:focused", ...)."""
         self.request("listen", types=list(event_types))
 
-    def events(self, settle=0.3):
-        """The recorded events since the last call, after letting them arrive for `settle`
-        seconds: dicts with type, name and role of the source, detail1, detail2 and any_data."""
-        return self.request("events", settle=settle)
+    def events(self, until=None, timeout=10.0):
+        """The recorded events since the last call: dicts with type, name and role of the
+        source, detail1, detail2 and any_data. With `until` (such fields, the type as a prefix),
+        first waits up to `timeout` seconds for an event that matches it; after that time the
+        events are returned all the same, for the caller's assertion to list them."""
+        return self.request("events", until=until, timeout=timeout)
 
     def do_action(self, name, role=None, action=0):
         """Runs an object's action (by index or name), as assistive technology would."""
@@ -544,15 +547,31 @@ def _atspi_server():
             pyatspi.Registry.registerEventListener(record, event_type)
         return True
 
+    def matches(event, until):
+        return all(event["type"].startswith(value) if field == "type" else event[field] == value
+                   for field, value in until.items())
+
     def events(request):
         from gi.repository import GLib  # noqa: PLC0415
 
+        # The bus delivers events through the main context: it is run until the awaited one
+        # has been recorded or the time is up, blocked in between, without polling.
         context = GLib.MainContext.default()
-        deadline = time.monotonic() + request["settle"]
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
+        while context.pending():
+            context.iteration(False)
+        until = request["until"]
+        if until is not None:
+            expired = []
+
+            def expire():
+                expired.append(True)
+                return GLib.SOURCE_REMOVE
+
+            timer = GLib.timeout_add(int(request["timeout"] * 1000), expire)
+            while not expired and not any(matches(event, until) for event in recorded):
+                context.iteration(True)
+            if not expired:
+                GLib.source_remove(timer)
         result = list(recorded)
         recorded.clear()
         return result

@@ -23,7 +23,8 @@ class PlayedEndToEnd(unittest.TestCase):
 
     def assert_announced(self, app, text):
         """The text's insertion into the result box reached assistive technology."""
-        events = app.events()
+        events = app.events(until={"type": "object:text-changed:insert", "name": "Result:",
+                                   "any_data": text})
         self.assertTrue(
             any(e["type"].startswith("object:text-changed:insert") and e["name"] == "Result:"
                 and e["any_data"] == text for e in events), f"{text!r} not among {events}")

@@ -39,9 +39,7 @@ std::string reasonText(toolkit::FocusReason reason) {
 }  // namespace
 
 RecordingWindow::RecordingWindow(toolkit::Form& form)
-    : FormSink(form),
-      BuiltWindow(form.layout(), static_cast<FormSink&>(*this)),
-      title_(spec().title) {
+    : BuiltWindow(form.layout(), sink_), title_(spec().title), sink_(form) {
     for (const toolkit::ControlSpec& control : spec().controls) {
         texts_.push_back(control.caption);
     }

@@ -35,7 +35,7 @@ class FormSink : public toolkit::WindowEvents {
 
 // The toolkit core's own window with no display behind it: the layout checks, the keyboard, the
 // option group, enabling and the focus rules all run as on every backend.
-class RecordingWindow final : private detail::FormSink, public toolkit::BuiltWindow {
+class RecordingWindow final : public toolkit::BuiltWindow {
   public:
     static constexpr toolkit::NativeHandle kHandle = 0x4A0032;
 
@@ -114,6 +114,8 @@ class RecordingWindow final : private detail::FormSink, public toolkit::BuiltWin
     bool shown_ = false;
     bool selected_ = false;
     std::optional<toolkit::ControlId> focus_;
+    // Bound by the base before it is built; the base only keeps the reference.
+    detail::FormSink sink_;
 };
 
 }  // namespace sumora::tests

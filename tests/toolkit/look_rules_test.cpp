@@ -74,12 +74,12 @@ TEST(FontChoice, TheLayoutsFontInItsOwnFaceOrInTheDefaultsFaceAndWidth) {
 }
 
 TEST(StateColours, EveryStateColourIsReadableAndAReadableOneIsKept) {
-    struct Case {
+    struct Platform {
         const char* what;
         PlatformColours platform;
         bool highlightKept;
     };
-    const std::array<Case, 4> cases{{
+    const std::array<Platform, 4> cases{{
         {"a light style's blue under white text",
          {rgb(0xEF, 0xEF, 0xEF), rgb(0xBE, 0xBE, 0xBE), kBlack, rgb(0x30, 0x8C, 0xC6), kWhite},
          false},
@@ -93,7 +93,7 @@ TEST(StateColours, EveryStateColourIsReadableAndAReadableOneIsKept) {
          {kWhite, rgb(0xA0, 0xA0, 0xA0), kBlack, rgb(0x80, 0x80, 0x80), rgb(0xA0, 0xA0, 0xA0)},
          false},
     }};
-    for (const Case& c : cases) {
+    for (const Platform& c : cases) {
         const StateColours colours = stateColours(c.platform);
         EXPECT_GE(contrastRatio(colours.disabledText, c.platform.disabledField),
                   kDisabledTextContrast)

@@ -1,6 +1,7 @@
 """The Windows Installer package as its tables say, read back with msiinfo and msiextract
 (msitools): the product, where the program goes, the shortcut, the upgrade rules, and that it
-holds nothing else. Also that a second build of it from the same inputs is the same bytes.
+holds nothing else. Also that its time stamps are the source date, not the time it was built,
+and that a second build of it from the same inputs is the same bytes.
 
 Usage: msi_tables_test.py PACKAGE.msi SUMORA_EXE ICON.ico SITE_ADDRESS -- MSI_PACKAGE_ARGUMENTS...
 where the arguments after "--" are those that tools/msi_package.py made the package from.
@@ -9,6 +10,7 @@ Expected values are written out here, independently of the package's source.
 """
 
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -45,6 +47,22 @@ def table(name):
     lines = msiinfo("export", PACKAGE, name).splitlines()
     columns = lines[0].split("\t")
     return [dict(zip(columns, line.split("\t"))) for line in lines[3:]]
+
+
+def cabinet_files(cabinet):
+    """The files of a cabinet (the format's CFHEADER and CFFILE records), each with its date
+    and time as the cabinet writes them: two 16-bit words in the layout of FAT directories."""
+    if cabinet[:4] != b"MSCF":
+        raise AssertionError("the package's cabinet is not a cabinet")
+    at, = struct.unpack_from("<I", cabinet, 16)
+    count, = struct.unpack_from("<H", cabinet, 28)
+    files = {}
+    for _ in range(count):
+        date, clock = struct.unpack_from("<HH", cabinet, at + 10)
+        end = cabinet.index(b"\0", at + 16)
+        files[cabinet[at + 16:end].decode()] = (date, clock)
+        at = end + 1
+    return files
 
 
 def read(path):
@@ -132,10 +150,28 @@ class Package(unittest.TestCase):
                 "A newer version of Sumora is already installed. To install this version, "
                 "first remove the newer one."})
 
+    def test_stamped_with_the_source_date_not_the_time_it_was_built(self):
+        arguments = msi_package.parse_args(PACKAGE_ARGUMENTS + ["--output", PACKAGE])
+        epoch = int(os.environ.get("SOURCE_DATE_EPOCH", arguments.epoch))
+        # msiinfo writes the package's times as local times.
+        summary = subprocess.run(["msiinfo", "suminfo", PACKAGE], capture_output=True,
+                                 check=True, text=True, env=dict(os.environ, TZ="UTC")).stdout
+        source_date = time.strftime("%a %b %e %H:%M:%S %Y", time.gmtime(epoch))
+        for field in ("Created", "Last saved"):
+            self.assertIn(f"{field}: {source_date}\n", summary)
+        # The cabinet's files carry date and time in steps of two seconds, as UTC.
+        cabinet = table("Media")[0]["Cabinet"].lstrip("#")
+        utc = time.gmtime(epoch)
+        expected = ((utc.tm_year - 1980) << 9 | utc.tm_mon << 5 | utc.tm_mday,
+                    utc.tm_hour << 11 | utc.tm_min << 5 | utc.tm_sec // 2)
+        files = cabinet_files(msiinfo("extract", PACKAGE, cabinet, binary=True))
+        self.assertEqual(len(files), 1)
+        for name, stamp in files.items():
+            self.assertEqual(stamp, expected, name)
+
     def test_built_again_from_the_same_inputs_it_is_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as folder:
             again = os.path.join(folder, "again.msi")
-            time.sleep(1.1)  # the clock that wixl stamps the package with moves on
             msi_package.build(msi_package.parse_args(PACKAGE_ARGUMENTS + ["--output", again]))
             self.assertEqual(read(again), read(PACKAGE))
 

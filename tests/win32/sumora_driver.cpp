@@ -295,6 +295,8 @@ std::string sync(HWND window) {
         if (std::chrono::steady_clock::now() > deadline || IsWindow(window) == FALSE) {
             throw std::runtime_error("the window was not painted");
         }
+        // Painting sends another process no message or event to wait on: the update region
+        // is polled, a millisecond apart so as not to take a core from the program.
         Sleep(1);
     }
     return "ok";

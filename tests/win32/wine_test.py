@@ -189,6 +189,25 @@ def setUpModule():
         raise
 
 
+def requests_under_way():
+    """The processes of this prefix that carry an open request to the stand-in browser:
+    Wine's winebrowser.exe, which ShellExecute starts, and the browser script it starts. The
+    script is started before winebrowser ends, so a request is always in one or the other."""
+    browser = os.path.join(WINE.root, "browser")
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                words = cmdline.read().decode(errors="replace").split("\0")
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                ours = f"WINEPREFIX={WINE.path}".encode() in environ.read().split(b"\0")
+        except OSError:  # ended meanwhile, or not ours to read
+            continue
+        if ours and any(w.lower().endswith("winebrowser.exe") or w == browser for w in words):
+            found.append(" ".join(words))
+    return found
+
+
 def tearDownModule():
     if WINE is not None:
         if getattr(WINE, "driver", None) is not None:
@@ -689,7 +708,10 @@ class AboutWindow(WineTest):
                 return [line.rstrip("/") for line in log.read().split()]
 
         wait_until("the open requests", lambda: len(requests()) >= 3)
-        time.sleep(1)  # and no more
+        # And no more: once the program has handled the clicks (the sync's paint comes after
+        # them), every request it made has left it, and none is under way to the browser.
+        self.sync()
+        wait_until("the requests under way", lambda: not requests_under_way())
         self.assertEqual(requests(), [SITE_ADDRESS.rstrip("/")] * 3)
         self.assertEqual(self.driver("count", ABOUT), "1")
 

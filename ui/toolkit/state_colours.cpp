@@ -19,8 +19,8 @@ Colour farthest(Colour colour) {
 StateColours stateColours(const PlatformColours& platform) {
     // The highlight gives way, away from its text, so that the platform's text colour stays; text
     // that no highlight could carry gives way itself.
-    const Colour highlight = readableOn(platform.highlightText, platform.highlight,
-                                        farthest(platform.highlightText));
+    const Colour highlight =
+        readableOn(platform.highlightText, platform.highlight, farthest(platform.highlightText));
     return {
         .disabledText = readableOn(platform.disabledField, platform.disabledText, platform.text,
                                    kDisabledTextContrast),

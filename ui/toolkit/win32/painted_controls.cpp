@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/state_colours.h"
 #include "ui/toolkit/win32/dpi.h"
 #include "ui/toolkit/win32/wide_text.h"
 
@@ -55,8 +55,12 @@ void paintFrame(HWND frame, HDC dc, const Canvas& canvas) {
 void paintDisabledText(HWND box, HDC dc, const Canvas& canvas) {
     LOGBRUSH field{};
     GetObjectW(canvas.background, sizeof field, &field);
-    SetTextColor(dc, readableOn(field.lbColor, GetSysColor(COLOR_GRAYTEXT),
-                                GetSysColor(COLOR_WINDOWTEXT), kDisabledTextContrast));
+    const StateColours colours = stateColours({.disabledField = field.lbColor,
+                                               .disabledText = GetSysColor(COLOR_GRAYTEXT),
+                                               .text = GetSysColor(COLOR_WINDOWTEXT),
+                                               .highlight = GetSysColor(COLOR_HIGHLIGHT),
+                                               .highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT)});
+    SetTextColor(dc, colours.disabledText);
     SetBkMode(dc, TRANSPARENT);
     RECT text{};
     SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));

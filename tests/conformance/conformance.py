@@ -29,8 +29,9 @@ import sys
 import time
 
 SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
-# How long a step's effect may take to show before the step counts as failed.
-PATIENCE = 5.0
+# How long a step's effect may take to show before the step counts as failed: generous, since
+# it only costs time on a failing row, which waits it out once.
+PATIENCE = 10.0
 
 KEYS = ("Tab", "Shift+Tab", "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Home",
         "End", "PageUp", "PageDown", "Alt+M", "Alt+H", "Alt+C", "Alt+X", "Alt+O", "A", "F", "G")

@@ -172,7 +172,10 @@ def run(driver, backend):
                 verdict = "PASS"
             except Exception as error:  # noqa: BLE001 - the row reports it, the next one runs
                 verdict = f"FAIL {error}"
-                driver.stop()
+                try:
+                    driver.stop()
+                except Exception:  # noqa: BLE001 - the driver itself broke: all of it anew
+                    driver.close()
                 running = False
             rows.append((scenario["name"], verdict))
             print(f"{scenario['name']:58} {verdict}  ({time.monotonic() - began:.1f} s)",

@@ -32,6 +32,7 @@ class Win32Driver:
         if self.desktop is None:
             self.desktop = Desktop().__enter__()
             self.wine = WinePrefix(self.desktop).__enter__()
+            # The Windows tests' driver process, which runs the executable its module names.
             wine_test.DRIVER = self.driver_exe
             self.driver = wine_test.Driver(self.wine.env)
         self.program = self.wine.start("wine", self.sumora)

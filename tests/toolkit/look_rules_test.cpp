@@ -75,9 +75,9 @@ TEST(FontChoice, TheLayoutsFontInItsOwnFaceOrInTheDefaultsFaceAndWidth) {
 
 TEST(StateColours, EveryStateColourIsReadableAndAReadableOneIsKept) {
     struct Platform {
-        const char* what;
+        const char* what = "";
         PlatformColours platform;
-        bool highlightKept;
+        bool highlightKept = false;
     };
     const std::array<Platform, 4> cases{{
         {"a light style's blue under white text",

@@ -155,17 +155,18 @@ class AboutWindowEndToEnd(unittest.TestCase):
                 shown = pointer_shown(desktop.display)
                 return shown if shown[:4] == HAND else None
 
-            xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2))
+            desktop.move_pointer(lx + lw // 2, ly + lh // 2)
             hand = wait_until("the hand pointer", hand_shown, timeout=5)
             self.assertIn(0xFF000080, hand[4])  # the navy cuff
             by = app.find(name="By Orvel Software", role="label").extents
-            xdotool(desktop, "mousemove", "--sync", str(by[0] + 5), str(by[1] + 8))
+            desktop.move_pointer(by[0] + 5, by[1] + 8)
             wait_until("the hand to leave with the link",
                        lambda: pointer_shown(desktop.display)[:4] != HAND, timeout=5)
 
             desktop.click(lx + lw // 2, ly + lh // 2)
             wait_until("an open request", lambda: opens(record), timeout=20)
-            xdotool(desktop, "mousemove", "--sync", str(lx + lw // 2), str(ly + lh // 2),
+            # The pointer is still over the link, where the last click left it.
+            xdotool(desktop, *desktop.pointer_moves(lx + lw // 2, ly + lh // 2),
                     "click", "--repeat", "2", "--delay", "0", "1")
             wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=60)
             # Both windows take input: a grid click in the main window (where the About window

@@ -145,7 +145,10 @@ class Desktop:
         width, height = self.screen
         self._spawn(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
+             "-dpi", str(dpi), "-nolisten", "tcp", "-noreset",
+             # No auto-repeat: on a busy machine xdotool can be kept from releasing a key for
+             # longer than the usual half second, and the server would press it again.
+             "-ardelay", "60000"],
             pass_fds=(write_end,),
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
@@ -363,14 +366,26 @@ class Desktop:
     def type_text(self, text):
         self._run(["xdotool", "type", "--delay", "20", text])
 
+    def pointer_moves(self, x, y):
+        """xdotool's arguments that put the pointer at screen pixel (x, y) and wait until it is
+        there; none when it is there already, since xdotool would then wait for a move that never
+        comes."""
+        where = self._run(["xdotool", "getmouselocation", "--shell"]).stdout
+        fields = dict(line.split("=", 1) for line in where.split())
+        if (int(fields["X"]), int(fields["Y"])) == (x, y):
+            return []
+        return ["mousemove", "--sync", str(x), str(y)]
+
     def click(self, x, y, button=1, repeat=1):
         """Clicks at screen pixel (x, y); with repeat 2, a double click."""
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y),
+        self._run(["xdotool", *self.pointer_moves(x, y),
                    "click", "--repeat", str(repeat), "--delay", "80" if repeat > 1 else "0",
                    str(button)])
 
     def move_pointer(self, x, y):
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        moves = self.pointer_moves(x, y)
+        if moves:
+            self._run(["xdotool", *moves])
 
     # -- accessibility ----------------------------------------------------------------------
 

@@ -40,8 +40,8 @@ TEST(DesktopFit, ADesktopBrowserWhereTheWindowFitsKeepsItsNaturalSizeAndPlace) {
 TEST(DesktopFit, EveryScreenShowsTheWholeWindowAsLargeAsItFits) {
     struct Case {
         Viewport viewport;
-        bool mayGrow;
-        double scale;
+        bool mayGrow = false;
+        double scale = 0.0;
     };
     // clang-format off
     const std::array<Case, 7> cases{{

@@ -73,6 +73,16 @@ class TouchScreen(page_driver.PageTest):
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                         {"type": kind, "touchPoints": points})
 
+    def drag_about_to(self, y):
+        """A finger drags the About window's title bar down or up to `y`."""
+        x, top = self.js("const r = document.querySelector('[data-window=frmAbout] .title')"
+                         ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + 5]")
+        for kind, points in (("touchStart", [{"x": x, "y": top}]),
+                             ("touchMove", [{"x": x, "y": (top + y) / 2}]),
+                             ("touchMove", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
     def menu_entry(self, selector, caption):
         return self.js("return [...document.querySelectorAll(arguments[0])]"
                        ".find((e) => e.textContent.replace('\\u2713', '') === arguments[1])",
@@ -158,6 +168,20 @@ class TouchScreen(page_driver.PageTest):
                     r.bottom <= innerHeight];""")
         self.assertAlmostEqual(about[0], about[1], 3)
         self.assertTrue(about[2])
+        # Dragged by a finger to the foot of the screen, and the phone turned: its title bar stays
+        # on the screen, and so in reach.
+        self.drag_about_to(735)
+        title_bar = "document.querySelector('[data-window=frmAbout] .title-bar')" \
+                    ".getBoundingClientRect()"
+        self.wait_for("About at the foot", f"const r = {title_bar};"
+                      " return r.top > 700 && r.bottom <= innerHeight + 0.01")
+        self.screen(740, 360)
+        self.wait_for("About's title bar on the turned screen", f"const r = {title_bar};"
+                      " return innerWidth === 740 && r.top >= 0 && r.bottom <= innerHeight + 0.01 &&"
+                      " r.left >= 0 && r.right <= innerWidth")
+        # Dragged back up to show its Ok! button.
+        self.drag_about_to(20)
+        self.wait_for("About up again", f"return {title_bar}.top < 30")
         after_tap(self.element("cmdAboutClose", window="frmAbout"), "About hidden",
                   "return document.querySelector('[data-window=frmAbout]').hidden")
         after_tap(self.elements["cmdExit"], "the end",

@@ -25,6 +25,11 @@ export function layerElement(layer) {
   return found;
 }
 
+// How far below the window's top edge its title bar ends, the border above it included.
+function titleBarFoot(win) {
+  return win.element.clientTop + win.titleBar.offsetTop + win.titleBar.offsetHeight;
+}
+
 // Reports the viewport and the main window's frame (the first window the program made), so that
 // the program says how large to draw the windows.
 export function refit() {
@@ -37,6 +42,14 @@ export function refit() {
   const viewport = document.documentElement;
   call("viewportChanged", viewport.clientWidth, viewport.clientHeight, element.offsetLeft,
     element.offsetTop, element.offsetWidth, element.offsetHeight, touchScreen);
+  // A window that the new fit leaves out of reach (dragged to the foot of a phone upright, and
+  // the phone turned) comes back as far as a drag would bring it.
+  for (const win of windows.values()) {
+    if (!win.element.hidden) {
+      call("windowDragged", win.number, win.element.offsetLeft, win.element.offsetTop,
+        win.element.offsetWidth, titleBarFoot(win));
+    }
+  }
 }
 
 // A window's title bar drags the window, as a window manager's does, in the windows' own
@@ -51,7 +64,7 @@ export function dragByTitleBar(win, bar) {
     bar.setPointerCapture(event.pointerId);
     const move = (moved) => {
       call("windowDragged", win.number, (moved.clientX - fit.left) / fit.scale - grabX,
-        (moved.clientY - fit.top) / fit.scale - grabY, win.element.offsetWidth, bar.offsetHeight);
+        (moved.clientY - fit.top) / fit.scale - grabY, win.element.offsetWidth, titleBarFoot(win));
     };
     bar.addEventListener("pointermove", move);
     bar.addEventListener("lostpointercapture", () => bar.removeEventListener("pointermove", move),

@@ -11,7 +11,7 @@ function(sumora_add_web_page target)
     configure_file(${page}/index.html.in ${site}/index.html @ONLY)
     get_target_property(icon pixmap_window_icon SUMORA_ICO)
     # The page's script, one ES module per part: page.js starts the program and imports the rest.
-    set(scripts elements.js events.js menus.js page.js program.js wasi.js windows.js)
+    set(scripts desktop.js elements.js events.js menus.js page.js program.js wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
     list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE copies)
     set(files ${site}/${SUMORA_WEB_MODULE} ${copies} ${site}/page.css ${site}/favicon.ico)

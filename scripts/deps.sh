@@ -20,7 +20,7 @@ web_packages=(
 test_packages=(
     "${run_packages[@]}"
     "${web_packages[@]}"
-    chromium chromium-driver python3-selenium
+    chromium chromium-driver python3-selenium nodejs npm
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy-22
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
@@ -70,4 +70,15 @@ fi
 if [[ "${1}" == test ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
         echo "note: could not generate the de_DE.UTF-8 locale; the locale test will be skipped" >&2
+fi
+
+# What the web tests and benchmarks take from npm, as the lock file pins it: installed anew when
+# it is missing or older than the lock file.
+if [[ "${1}" == test ]]; then
+    web_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/web"
+    if [[ ! -f "${web_tests}/node_modules/.package-lock.json" ||
+        "${web_tests}/package-lock.json" -nt "${web_tests}/node_modules/.package-lock.json" ]]; then
+        (cd "${web_tests}" && npm ci --no-audit --no-fund) ||
+            echo "note: npm ci failed in tests/web; the tests and reports that need its packages are skipped" >&2
+    fi
 fi

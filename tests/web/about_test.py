@@ -34,6 +34,11 @@ class About(page_driver.PageTest):
         self.wait_for("the About window", "return !document.querySelector("
                       "'[data-window=frmAbout]')?.hidden")
 
+    def click_menu_title(self, title):
+        self.js("return [...document.querySelectorAll('.menu-title')]"
+                ".find((e) => e.textContent === arguments[0])", title).click()
+        self.wait_for(f"the {title} menu", "return !!document.querySelector('.menu:not([hidden])')")
+
     def about(self):
         return self.state()["windows"]["frmAbout"]
 
@@ -126,6 +131,41 @@ class About(page_driver.PageTest):
         self.assertEqual(self.focus(), ["frmSumora", "cmd1x2"])
         self.keys(Keys.RIGHT)
         self.assertEqual(self.focus(), ["frmSumora", "cmd1x3"])
+        self.assertTrue(self.about()["visible"])
+
+    def test_a_dragged_window_stays_in_reach_and_menus_lie_in_front_of_it(self):
+        self.open_about()
+        title_bar = self.js("return document.querySelector('[data-window=frmAbout] .title')")
+        # Dragged past the top left corner (the pointer to (5, 5)): the title bar stays whole on
+        # the screen.
+        grab = self.js("const r = arguments[0].getBoundingClientRect();"
+                       "return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)]",
+                       title_bar)
+        ActionChains(self.driver).click_and_hold(title_bar) \
+            .move_by_offset(5 - grab[0], 5 - grab[1]).release().perform()
+        self.assertEqual(self.js(GEOMETRY)["place"], [0, 0])
+        # Over the place where the Mode menu opens.
+        ActionChains(self.driver).click_and_hold(title_bar).move_by_offset(90, 160).release() \
+            .perform()
+        self.assertEqual(self.js(GEOMETRY)["place"], [90, 160])
+        self.click_menu_title("Mode")
+        covered = self.js("""
+            const about = document.querySelector('[data-window=frmAbout]').getBoundingClientRect();
+            return [...document.querySelectorAll('.menu:not([hidden]) .menu-item')].map((item) => {
+                const r = item.getBoundingClientRect();
+                const x = r.left + r.width / 2, y = r.top + r.height / 2;
+                return [item.textContent.slice(1),
+                        x > about.left && x < about.right && y > about.top && y < about.bottom,
+                        item.contains(document.elementFromPoint(x, y))];
+            });""")
+        self.assertEqual(covered, [["Give Answer", True, True], ["Figure Answer", True, True],
+                                   ["Exit", True, True]], "over About, and in front of it")
+        # The page loses the focus (another tab in front): the menu closes.
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        self.wait_for("the menu closed", "return !document.querySelector('.menu:not([hidden])')")
         self.assertTrue(self.about()["visible"])
 
     def test_the_link_asks_for_the_site_in_a_new_tab(self):

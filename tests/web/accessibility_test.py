@@ -61,10 +61,17 @@ class Accessibility(page_driver.PageTest):
 
     def test_menus_checks_and_the_about_window(self):
         self.alt("m")
-        items = {name: props.get("checked") for role, name, props, _ in self.tree().values()
-                 if role == "menuitemcheckbox"}
-        self.assertEqual(items, {"Give Answer": "true", "Figure Answer": "false",
-                                 "Exit": "false"})
+        items = {name: (role, props.get("checked")) for role, name, props, _ in self.tree().values()
+                 if role in ("menuitemcheckbox", "menuitem") and name not in ("Mode", "Help")}
+        # The two modes carry their check marks; Exit is a plain command.
+        self.assertEqual(items, {"Give Answer": ("menuitemcheckbox", "true"),
+                                 "Figure Answer": ("menuitemcheckbox", "false"),
+                                 "Exit": ("menuitem", None)})
+        self.keys(Keys.ESCAPE)
+        self.alt("h")
+        items = {name: (role, props.get("checked")) for role, name, props, _ in self.tree().values()
+                 if role in ("menuitemcheckbox", "menuitem") and name not in ("Mode", "Help")}
+        self.assertEqual(items, {"About....": ("menuitem", None)})
         self.keys(Keys.ESCAPE)
         self.alt("h")
         self.keys("a")

@@ -116,9 +116,14 @@ class SiteServer:
         self.httpd.server_close()
 
 
-def start_browser(scale=1, width=900, height=800):
-    """A fresh headless Chromium with its own profile; the caller quits it."""
+def start_browser(scale=1, width=900, height=800, phone=None):
+    """A fresh headless Chromium with its own profile; the caller quits it. `phone`, a pair of
+    width and height, emulates a touch screen of that size, as a phone's or tablet's browser has
+    it."""
     options = webdriver.ChromeOptions()
+    if phone:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": phone[0], "height": phone[1], "pixelRatio": scale, "touch": True}})
     options.binary_location = CHROMIUM
     profile = tempfile.mkdtemp(prefix="sumora-chromium-")
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -150,12 +155,14 @@ class PageTest(unittest.TestCase):
     """One server and one browser for the module's tests; a fresh page for each test."""
 
     scale = 1
+    # A touch screen's size to emulate, or None for a desktop browser.
+    phone = None
     folder = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer(cls.folder)
-        cls.driver = start_browser(cls.scale)
+        cls.driver = start_browser(cls.scale, phone=cls.phone)
 
     @classmethod
     def tearDownClass(cls):

@@ -97,6 +97,26 @@ SUMORA_EXPORT("focusEntered") void sumoraFocusEntered(void* session, int window)
     static_cast<Session*>(session)->focusEntered(window);
 }
 
+SUMORA_EXPORT("focusLeft") void sumoraFocusLeft(void* session) {
+    static_cast<Session*>(session)->focusLeft();
+}
+
+// The viewport's size, the main window's frame and whether the screen is a touch screen (1).
+SUMORA_EXPORT("viewportChanged")
+void sumoraViewportChanged(void* session, double width, double height, double left, double top,
+                           double frameWidth, double frameHeight, int touchScreen) {
+    static_cast<Session*>(session)->viewportChanged(
+        {.width = width, .height = height},
+        {.left = left, .top = top, .width = frameWidth, .height = frameHeight}, touchScreen != 0);
+}
+
+SUMORA_EXPORT("windowDragged")
+void sumoraWindowDragged(void* session, int window, double left, double top, double width,
+                         double titleHeight) {
+    static_cast<Session*>(session)->windowDragged(window, {.left = left, .top = top}, width,
+                                                  titleHeight);
+}
+
 SUMORA_EXPORT("menuClicked") void sumoraMenuClicked(void* session, int window, int entry) {
     FormWindow& target = windowOf(session, window);
     target.menuClicked(menuOf(target, entry));

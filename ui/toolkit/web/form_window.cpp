@@ -8,6 +8,7 @@
 
 #include "base/fail.h"
 #include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/menu_checks.h"
 #include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/web/look.h"
@@ -129,7 +130,9 @@ void FormWindow::buildMenu() {
             title = id;
         }
         // The layout check has made sure that a title comes first.
-        page::addMenuEntry(number_, asInt(id), title ? asInt(*title) : -1, menuKind(entry.kind),
+        const page::MenuKind kind =
+            carriesCheckMark(spec().menu, id) ? page::MenuKind::CheckItem : menuKind(entry.kind);
+        page::addMenuEntry(number_, asInt(id), title ? asInt(*title) : -1, kind,
                            entry.kind == MenuEntryKind::Separator ? page::ShownCaption{}
                                                                   : shownCaption(entry.caption),
                            checked(id));

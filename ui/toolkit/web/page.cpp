@@ -25,6 +25,8 @@ void pageSetDefaultFont(int window, Text family, Size familyLength, double point
                         int style);
 SUMORA_PAGE_IMPORT("showWindow") void pageShowWindow(int window, int visible);
 SUMORA_PAGE_IMPORT("removeWindow") void pageRemoveWindow(int window);
+SUMORA_PAGE_IMPORT("placeDesktop") void pagePlaceDesktop(double scale, double left, double top);
+SUMORA_PAGE_IMPORT("placeWindow") void pagePlaceWindow(int window, double left, double top);
 
 SUMORA_PAGE_IMPORT("addMenuEntry")
 void pageAddMenuEntry(int window, int entry, int title, int kind, Text caption, Size length,
@@ -107,6 +109,14 @@ void setIcon(WindowNumber window, const Picture& icon) {
 void setDefaultFont(WindowNumber window, const CssFont& font) {
     pageSetDefaultFont(window, font.family.data(), font.family.size(), font.points, font.weight,
                        fontStyle(font));
+}
+
+void placeDesktop(double scale, double left, double top) {
+    pagePlaceDesktop(scale, left, top);
+}
+
+void placeWindow(WindowNumber window, double left, double top) {
+    pagePlaceWindow(window, left, top);
 }
 
 void showWindow(WindowNumber window, bool visible) {

@@ -22,7 +22,8 @@ using WindowNumber = int;
 // How an element is made, in the numbering that the page knows.
 enum class ElementKind : std::int32_t { Label, TextBox, CommandButton, OptionButton, Frame };
 enum class WindowKind : std::int32_t { Sizable, TitleOnly };
-enum class MenuKind : std::int32_t { Title, Item, Separator };
+// A CheckItem carries a check mark, shown or not; an Item never does.
+enum class MenuKind : std::int32_t { Title, Item, Separator, CheckItem };
 
 struct WindowPlace {
     int left = 0;
@@ -77,6 +78,11 @@ void setDefaultFont(WindowNumber window, const CssFont& font);
 // Shows the window in front of the others of its layer, or hides it.
 void showWindow(WindowNumber window, bool visible);
 void removeWindow(WindowNumber window);
+// Draws every window at `scale` times its size, a point (x, y) of the windows' own coordinates
+// at (left + scale * x, top + scale * y) of the viewport.
+void placeDesktop(double scale, double left, double top);
+// Moves the window's frame to (left, top) of the windows' own coordinates.
+void placeWindow(WindowNumber window, double left, double top);
 
 void addMenuEntry(WindowNumber window, int entry, int title, MenuKind kind,
                   const ShownCaption& caption, bool checked);

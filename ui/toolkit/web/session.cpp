@@ -63,6 +63,30 @@ bool Session::pointerDown(int window, int control, bool onMenu) {
     return pressed.pressTakesFocus(control);
 }
 
+void Session::focusLeft() {
+    for (FormWindow* open : windows_) {
+        if (open->menuOpen()) {
+            open->menuDismissed();
+        }
+    }
+}
+
+void Session::viewportChanged(const Viewport viewport, const FrameRect& main,
+                              const bool touchScreen) {
+    viewport_ = viewport;
+    fit_ = fitDesktop(main, viewport, touchScreen);
+    page::placeDesktop(fit_.scale, fit_.left, fit_.top);
+}
+
+void Session::windowDragged(const int window, const PagePoint wanted, const double width,
+                            const double titleHeight) const {
+    const FormWindow& dragged = this->window(window);
+    const PagePoint placed = viewport_.width > 0.0
+                                 ? reachablePlace(wanted, width, titleHeight, fit_, viewport_)
+                                 : wanted;
+    page::placeWindow(dragged.number(), placed.left, placed.top);
+}
+
 void Session::focusEntered(int window) {
     FormWindow& entered = this->window(window);
     if (&entered == active_ || !entered.visible()) {

@@ -12,6 +12,7 @@
 
 #include "ui/toolkit/form_registry.h"
 #include "ui/toolkit/project.h"
+#include "ui/toolkit/web/desktop_fit.h"
 #include "ui/toolkit/web/form_window.h"
 #include "ui/toolkit/web/key_translation.h"
 
@@ -47,6 +48,15 @@ class Session final : private Backend, private Desktop {
     // The browser moved the keyboard focus into the window by itself (from its own address bar,
     // say): the window is the active one from now on, its focus where the browser put it.
     void focusEntered(int window);
+    // The page or the browser's window lost the keyboard focus: every open menu closes, as a
+    // desktop's menus do when another program is brought to the front.
+    void focusLeft();
+    // The viewport's size, the main window's frame in the windows' own coordinates, and whether
+    // the screen is a touch screen: the page draws the windows as fitDesktop says.
+    void viewportChanged(Viewport viewport, const FrameRect& main, bool touchScreen);
+    // The user drags the window's title bar to `wanted`: the page puts it where its title bar
+    // stays on the screen.
+    void windowDragged(int window, PagePoint wanted, double width, double titleHeight) const;
 
   private:
     [[nodiscard]] std::unique_ptr<Window> buildWindow(const WindowSpec& layout,
@@ -63,6 +73,8 @@ class Session final : private Backend, private Desktop {
     std::vector<FormWindow*> windows_;
     FormWindow* active_ = nullptr;
     std::vector<char> inbox_;
+    Viewport viewport_;
+    DesktopFit fit_;
     FormRegistry registry_;
 };
 

@@ -52,8 +52,12 @@ function makeElement(kind, number, id) {
     case ControlKind.TextBox: {
       const box = document.createElement("input");
       box.type = "text";
+      // Typed as it is: no capitals, corrections (which make "7  " of "7. ") or spelling marks
+      // from a touch screen's keyboard.
       box.spellcheck = false;
       box.autocomplete = "off";
+      box.autocapitalize = "none";
+      box.setAttribute("autocorrect", "off");
       return { box, focus: box, caption: box };
     }
     case ControlKind.CommandButton: {

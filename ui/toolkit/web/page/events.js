@@ -40,10 +40,25 @@ function pointerDown(event) {
   const onMenu = win && event.target.closest?.(".menu, .menu-bar") ? 1 : 0;
   if (!call("pointerDown", win ? win.number : -1, control, onMenu)) {
     event.preventDefault();
+  } else if (control >= 0) {
+    // Some browsers (Safari) move no focus to a pressed button: the press focuses it everywhere.
+    const pressed = win.controls[control]?.focus;
+    if (pressed && !pressed.disabled && document.activeElement !== pressed) {
+      pressed.focus({ preventScroll: true });
+    }
+  }
+}
+
+// The page or the browser's window lost the focus: the program closes its menus.
+function focusLeft() {
+  if (program.state === "running" && (document.hidden || !document.hasFocus())) {
+    call("focusLeft");
   }
 }
 
 export function listen() {
   document.addEventListener("keydown", keyDown, true);
   document.addEventListener("mousedown", pointerDown, true);
+  addEventListener("blur", focusLeft);
+  document.addEventListener("visibilitychange", focusLeft);
 }

@@ -5,7 +5,7 @@ import { setCaptionOf } from "./elements.js";
 import { call, text, windows } from "./program.js";
 
 // The numbering of page.h.
-const MenuKind = { Title: 0, Item: 1, Separator: 2 };
+const MenuKind = { Title: 0, Item: 1, Separator: 2, CheckItem: 3 };
 
 function addTitle(win, entry, before, key, after) {
   if (!win.menuBar) {
@@ -22,7 +22,13 @@ function addTitle(win, entry, before, key, after) {
   title.dataset.entry = String(entry);
   setCaptionOf(title, before, key, after);
   title.addEventListener("click", () => call("menuClicked", win.number, entry));
-  title.addEventListener("mouseenter", () => call("menuHovered", win.number, entry));
+  // Only a mouse hovers: a tap reports the pointer entering too, just before its click, which
+  // would open the tapped menu and then close it again.
+  title.addEventListener("pointerenter", (event) => {
+    if (event.pointerType === "mouse") {
+      call("menuHovered", win.number, entry);
+    }
+  });
   win.menuBar.append(title);
   const menu = document.createElement("div");
   menu.className = "menu";
@@ -44,8 +50,12 @@ function addItem(win, entry, titleEntry, kind, before, key, after, checked) {
   } else {
     item.className = "menu-item";
     item.tabIndex = -1;
-    item.setAttribute("role", "menuitemcheckbox");
-    item.setAttribute("aria-checked", String(checked !== 0));
+    if (kind === MenuKind.CheckItem) {
+      item.setAttribute("role", "menuitemcheckbox");
+      item.setAttribute("aria-checked", String(checked !== 0));
+    } else {
+      item.setAttribute("role", "menuitem");
+    }
     const mark = document.createElement("span");
     mark.className = "check";
     mark.setAttribute("aria-hidden", "true");

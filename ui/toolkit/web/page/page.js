@@ -3,6 +3,7 @@
 // user does goes back, as the browser reports it, through the module's exports. The page decides
 // nothing about the program's windows: it places, shows and reports.
 
+import { desktopImports, listenToViewport, refit } from "./desktop.js";
 import { elementImports } from "./elements.js";
 import { listen } from "./events.js";
 import { menuImports } from "./menus.js";
@@ -14,6 +15,7 @@ let measure = null;
 
 const imports = {
   ...windowImports,
+  ...desktopImports,
   ...menuImports,
   ...elementImports,
   setColourProperty(name, length, colour) {
@@ -82,6 +84,9 @@ export async function startProgram(module) {
   if (program.state === "ending") {
     finish();
   }
+  // Drawn to fit the viewport before the first paint, and again whenever it changes.
+  refit();
+  listenToViewport();
   // For measurements: the start-up window is whole from here, and the next paint shows it.
   performance.mark("sumora-started");
 }

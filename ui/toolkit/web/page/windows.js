@@ -1,7 +1,8 @@
-// The windows: each a title bar (which drags it, as a window manager's does), the menu bar's
+// The windows: each a title bar (which drags it, see desktop.js), the menu bar's
 // place and the client area, with its live region. The program says which window shows, which
 // is active and which control takes the focus; this module only carries it out.
 
+import { dragByTitleBar, layerElement } from "./desktop.js";
 import { bytes, call, hex, program, text, windows } from "./program.js";
 
 // The numbering of page.h.
@@ -30,21 +31,7 @@ function makeTitleBar(win, kind) {
     close.addEventListener("click", () => call("closeClicked", win.number));
     bar.append(close);
   }
-  bar.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || event.target.closest(".close")) {
-      return;
-    }
-    const startX = event.clientX - win.element.offsetLeft;
-    const startY = event.clientY - win.element.offsetTop;
-    bar.setPointerCapture(event.pointerId);
-    const move = (moved) => {
-      win.element.style.left = `${moved.clientX - startX}px`;
-      win.element.style.top = `${Math.max(0, moved.clientY - startY)}px`;
-    };
-    bar.addEventListener("pointermove", move);
-    bar.addEventListener("lostpointercapture", () => bar.removeEventListener("pointermove", move),
-      { once: true });
-  });
+  dragByTitleBar(win, bar);
   win.title = title;
   win.titleBar = bar;
   return bar;
@@ -61,7 +48,6 @@ export const windowImports = {
     element.setAttribute("aria-labelledby", `sumora-title-${number}`);
     element.style.left = `${left}px`;
     element.style.top = `${top}px`;
-    element.style.zIndex = String(layer + 1);
     const win = {
       number, element, controls: [], menus: [], openMenu: -1, lastFocus: -1, menuBar: null,
       title: null, titleBar: null,
@@ -91,7 +77,7 @@ export const windowImports = {
     win.client = client;
     win.live = live;
     windows.set(number, win);
-    document.getElementById("sumora-desktop").append(element);
+    layerElement(layer).append(element);
   },
   setTitle(number, title, length) {
     windows.get(number).title.textContent = text(title, length);

@@ -1,0 +1,42 @@
+#include "ui/toolkit/web/desktop_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sumora::toolkit::web {
+
+DesktopFit fitDesktop(const FrameRect& window, const Viewport viewport, const bool mayGrow) {
+    if (window.width <= 0.0 || window.height <= 0.0 || viewport.width <= 0.0 ||
+        viewport.height <= 0.0) {
+        return {};
+    }
+    const bool fitsInPlace = window.left >= 0.0 && window.top >= 0.0 &&
+                             window.left + window.width + kFitMargin <= viewport.width &&
+                             window.top + window.height + kFitMargin <= viewport.height;
+    const double room = std::min((viewport.width - 2 * kFitMargin) / window.width,
+                                 (viewport.height - 2 * kFitMargin) / window.height);
+    if (fitsInPlace && !(mayGrow && room > 1.0)) {
+        return {};
+    }
+    // A viewport smaller than the margins still shows the window, however small.
+    const double scale = std::max(mayGrow ? room : std::min(room, 1.0), 0.05);
+    // The window's corner on a whole pixel, its edges as sharp as at its natural size.
+    const double left = std::round((viewport.width - scale * window.width) / 2);
+    const double top = std::round((viewport.height - scale * window.height) / 2);
+    return {.scale = scale, .left = left - scale * window.left, .top = top - scale * window.top};
+}
+
+PagePoint reachablePlace(const PagePoint wanted, const double width, const double titleHeight,
+                         const DesktopFit& fit, const Viewport viewport) {
+    // The screen in the page's own coordinates.
+    const double screenLeft = -fit.left / fit.scale;
+    const double screenTop = -fit.top / fit.scale;
+    const double screenRight = (viewport.width - fit.left) / fit.scale;
+    const double screenBottom = (viewport.height - fit.top) / fit.scale;
+    const double rightmost = std::max(screenLeft, screenRight - width);
+    const double lowest = std::max(screenTop, screenBottom - titleHeight);
+    return {.left = std::clamp(wanted.left, screenLeft, rightmost),
+            .top = std::clamp(wanted.top, screenTop, lowest)};
+}
+
+}  // namespace sumora::toolkit::web

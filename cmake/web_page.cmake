@@ -1,20 +1,32 @@
 # The browser's build as one folder, site/ in the build folder, that any static web server serves
 # as it is: index.html, the program's module, the page's script and style, and the program's icon
-# as the page's icon. The page fetches nothing from anywhere else.
+# as the page's icon. The page fetches nothing from anywhere else. Beside them, the headers that
+# the page should be served with, in the forms that static hosts and servers read.
+
+# The Content-Security-Policy that the page runs under: nothing but the folder's own files, no
+# inline script or style, the program compiled from its module.
+set(SUMORA_WEB_POLICY "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; frame-ancestors 'none'")
+
 # sumora_add_web_page(<target>)
 # Makes the folder from the module that <target> links. Adds the target web_page, built by
 # default.
 function(sumora_add_web_page target)
     set(site ${PROJECT_BINARY_DIR}/site)
     set(page ${PROJECT_SOURCE_DIR}/ui/toolkit/web/page)
+    set(deploy ${PROJECT_SOURCE_DIR}/ui/toolkit/web/deploy)
     set(SUMORA_WEB_MODULE sumora.wasm)
     configure_file(${page}/index.html.in ${site}/index.html @ONLY)
+    configure_file(${deploy}/_headers.in ${site}/_headers @ONLY)
+    configure_file(${deploy}/htaccess.in ${site}/.htaccess @ONLY)
+    configure_file(${deploy}/nginx.conf.in ${site}/nginx.conf @ONLY)
     get_target_property(icon pixmap_window_icon SUMORA_ICO)
-    # The page's script, one ES module per part: page.js starts the program and imports the rest.
-    set(scripts elements.js events.js menus.js page.js program.js wasi.js windows.js)
+    # The page's script, one ES module per part: compile.js fetches the program, start.js starts
+    # it through page.js, which imports the rest.
+    set(scripts compile.js elements.js events.js menus.js page.js program.js start.js wasi.js
+                windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
-    list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE copies)
-    set(files ${site}/${SUMORA_WEB_MODULE} ${copies} ${site}/page.css ${site}/favicon.ico)
+    set(copied ${SUMORA_WEB_MODULE} ${scripts} page.css favicon.ico)
+    list(TRANSFORM copied PREPEND ${site}/ OUTPUT_VARIABLE files)
     add_custom_command(
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}

@@ -1,0 +1,164 @@
+"""The page as an app: installable, started again with the network gone after one visit, and a
+new build of the folder shown whole at the next visit, then kept in place of the old one.
+
+Each test serves its own copy of the folder on a new port, so that the service worker and the
+cache that another test left belong to another origin."""
+
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import page_driver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.support.ui import WebDriverWait
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+WORKER_TOOL = SOURCE / "tools" / "service_worker.py"
+WORKER_TEMPLATE = SOURCE / "ui" / "toolkit" / "web" / "page" / "service_worker.js.in"
+
+# The caches of the page's service worker, once it is active and no other is on its way.
+KEPT_CACHES = """
+const done = arguments[arguments.length - 1];
+(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  const names = await caches.keys();
+  done(registration.active.state === 'activated'
+       && !registration.installing && !registration.waiting ? names : null);
+})().catch((error) => done(String(error)));
+"""
+
+# Each icon of the manifest against the window's icon as the browser draws favicon.ico: every
+# pixel of the scaled picture is the pixel of the small one that it enlarges, nothing smoothed.
+ICONS_MATCH = """
+const done = arguments[arguments.length - 1];
+const pixels = async (url, size) => {
+  const image = new Image();
+  image.src = url;
+  await image.decode();
+  const canvas = new OffscreenCanvas(size, size);
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  return [image.naturalWidth, context.getImageData(0, 0, size, size).data];
+};
+(async () => {
+  const manifest = await (await fetch('manifest.webmanifest')).json();
+  const [, small] = await pixels('favicon.ico', 32);
+  const report = {};
+  for (const icon of manifest.icons) {
+    const [width, big] = await pixels(icon.src, Number(icon.sizes.split('x')[0]));
+    const scale = width / 32;
+    let differing = 0;
+    for (let y = 0; y < width; y++) {
+      for (let x = 0; x < width; x++) {
+        const at = (y * width + x) * 4;
+        const from = (Math.floor(y / scale) * 32 + Math.floor(x / scale)) * 4;
+        for (let channel = 0; channel < 4; channel++) {
+          differing += big[at + channel] !== small[from + channel];
+        }
+      }
+    }
+    report[icon.sizes] = [width, differing];
+  }
+  done(report);
+})().catch((error) => done(String(error)));
+"""
+
+
+class App(page_driver.PageTest):
+    def setUp(self):
+        self.copy = pathlib.Path(tempfile.mkdtemp(prefix="sumora-site-"))
+        shutil.copytree(self.folder, self.copy, dirs_exist_ok=True)
+        self.server = page_driver.SiteServer(self.copy)
+        self.server_open = True
+        self.load()
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        super().tearDown()
+        if self.server_open:
+            self.server.close()
+        shutil.rmtree(self.copy, ignore_errors=True)
+
+    def kept_caches(self, what="the service worker", settled=lambda names: True):
+        """Waits until the service worker is active, no other is on its way and its caches
+        satisfy `settled`; the caches' names."""
+        self.driver.set_script_timeout(page_driver.WAIT_SECONDS)
+        found = None
+
+        def probe(driver):
+            nonlocal found
+            found = driver.execute_async_script(KEPT_CACHES)
+            return isinstance(found, list) and settled(found)
+
+        try:
+            WebDriverWait(self.driver, page_driver.WAIT_SECONDS, poll_frequency=0.05).until(probe)
+        except TimeoutException:
+            self.fail(f"timed out waiting for {what} (last seen: {found})")
+        return found
+
+    def start_without_network(self):
+        """Reloads the page as a visit without the network: no copies in the HTTP cache, the
+        browser offline and the server gone."""
+        cdp = self.driver.execute_cdp_cmd
+        cdp("Network.enable", {})
+        cdp("Network.clearBrowserCache", {})
+        cdp("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.server.close()
+        self.server_open = False
+        self.load()
+
+    def answer(self, button):
+        self.click(button)
+        return self.main()["controls"]["txtResult"]["value"]
+
+    def test_the_browser_can_install_the_page_with_its_icons(self):
+        self.kept_caches()
+        self.assertEqual(
+            self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+            {"installabilityErrors": []})
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.driver.set_script_timeout(page_driver.WAIT_SECONDS)
+        self.assertEqual(self.driver.execute_async_script(ICONS_MATCH),
+                         {"192x192": [192, 0], "512x512": [512, 0]})
+
+    def test_after_one_visit_the_page_starts_and_works_without_the_network(self):
+        self.assertEqual([name[:7] for name in self.kept_caches()], ["sumora-"])
+        self.start_without_network()
+        self.assertEqual(self.answer("cmd3x7"), " 10")
+        self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+
+    def test_a_new_build_is_shown_whole_at_the_next_visit_and_then_kept(self):
+        old = self.kept_caches()
+        # A new build: two files changed, and the worker written for them as the build writes it.
+        css = self.copy / "page.css"
+        css.write_text(css.read_text() + "\nbody { background: rgb(1, 2, 3); }\n")
+        index = self.copy / "index.html"
+        index.write_text(index.read_text().replace("<html ", '<html data-build="new" ', 1))
+        worker = (self.copy / "service_worker.js").read_text()
+        names = json.loads(worker.split("const FILES = ", 1)[1].split(";\n", 1)[0])
+        subprocess.run([sys.executable, WORKER_TOOL, WORKER_TEMPLATE, self.copy,
+                        self.copy / "service_worker.js", *names], check=True)
+        new_build = "sumora-" + (self.copy / "service_worker.js").read_text() \
+            .split('const BUILD = "', 1)[1].split('"', 1)[0]
+        self.assertNotIn(new_build, old)
+
+        shown = ("return [document.documentElement.dataset.build ?? 'old',"
+                 " getComputedStyle(document.body).backgroundColor]")
+        self.load()
+        self.assertEqual(self.js(shown), ["new", "rgb(1, 2, 3)"])
+        # The new build's worker takes over and keeps only its own build.
+        self.kept_caches("the new build to replace the old one",
+                         lambda names: names == [new_build])
+        self.start_without_network()
+        self.assertEqual(self.js(shown), ["new", "rgb(1, 2, 3)"])
+        self.assertEqual(self.answer("cmd3x7"), " 10")
+
+
+if __name__ == "__main__":
+    page_driver.run(globals())

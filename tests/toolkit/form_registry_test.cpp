@@ -37,7 +37,9 @@ class RecordingWindow final : public Window {
     void setVisible(bool visible) override {
         log_.push_back((visible ? "show " : "hide ") + name_);
     }
-    [[nodiscard]] NativeHandle nativeHandle() const override { return 0; }
+    [[nodiscard]] NativeHandle nativeHandle() const override {
+        return std::hash<std::string>{}(name_);
+    }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     // What the platform reports.
@@ -90,7 +92,10 @@ class ScriptedForm final : public Form {
     ~ScriptedForm() override { log_.push_back("destroy form " + spec_.name); }
 
     [[nodiscard]] const WindowSpec& layout() const override { return spec_; }
-    void bind(Window& /*window*/) override { log_.push_back("bind " + spec_.name); }
+    void bind(Window& window) override {
+        log_.push_back("bind " + spec_.name);
+        bound = &window;
+    }
     void load() override {
         log_.push_back("load " + spec_.name);
         if (onLoad) {
@@ -109,6 +114,7 @@ class ScriptedForm final : public Form {
 
     std::function<void()> onLoad;
     std::function<void()> onClick;
+    Window* bound = nullptr;  // what the form was given to act on
 
   private:
     Log& log_;
@@ -174,6 +180,18 @@ TEST_F(FormRegistryTest, AFormIsBuiltOnItsFirstShowingAndKeptWhenHidden) {
     EXPECT_FALSE(registry_->ended());
     EXPECT_EQ(taken(), (Log{"hide frmTool", "activate frmMain"}));
     EXPECT_THROW(registry_->setFormVisible("frmNone", true), std::out_of_range);
+}
+
+TEST_F(FormRegistryTest, AFormThatHidesItsOwnWindowHidesItAsTheRegistryDoes) {
+    registry_->openStartupForm();
+    registry_->setFormVisible("frmTool", true);
+    taken();
+    // The Ok! of a tool window: its handler hides the window it was given.
+    forms_["frmTool"]->bound->setVisible(false);
+    forms_["frmTool"]->bound->setVisible(true);
+    EXPECT_EQ(taken(), (Log{"hide frmTool", "activate frmMain", "show frmTool"}));
+    EXPECT_EQ(forms_["frmTool"]->bound->nativeHandle(),
+              registry_->window("frmTool")->nativeHandle());
 }
 
 TEST_F(FormRegistryTest, EventsReachTheirFormUntilTheEnd) {

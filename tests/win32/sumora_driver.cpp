@@ -20,7 +20,8 @@
 //                                    message box's words)
 //   fit FORM TITLE                   every caption's extent in the control's own font, and
 //                                    the room that the control leaves it
-//   state                            the main window as the random walk checks it
+//   state                            the main window as the random walk and the conformance
+//                                    table check it
 // FORM names the layout (frmSumora, frmAbout, or layout_probe's frmProbe) that gives the
 // controls their names. Every
 // command prints one line; a failing command prints "error: ...", and ends the driver with
@@ -396,12 +397,19 @@ std::string state() {
     }
     const GUITHREADINFO info = threadInfo(windows.main);
     const bool aboutShown = windows.about != nullptr && IsWindowVisible(windows.about) != FALSE;
-    std::string active = "-";
-    if (info.hwndActive == windows.main) {
-        active = "frmSumora";
-    } else if (info.hwndActive != nullptr && info.hwndActive == windows.about) {
-        active = "frmAbout";
-    }
+    // The program's window that is active in its thread, and the one that the system gives
+    // the keyboard (the foreground window), each as its form's name or "-".
+    const auto formOf = [&windows](HWND window) -> std::string {
+        if (window != nullptr && window == windows.main) {
+            return "frmSumora";
+        }
+        if (window != nullptr && window == windows.about) {
+            return "frmAbout";
+        }
+        return "-";
+    };
+    const std::string active = formOf(info.hwndActive);
+    const std::string foreground = formOf(GetForegroundWindow());
     std::string focus = "-";
     if (info.hwndFocus != nullptr && GetParent(info.hwndFocus) == windows.main) {
         focus = nameOf(spec, info.hwndFocus);
@@ -416,9 +424,10 @@ std::string state() {
     return R"({"running":true,"title":)" + quoted(captionOf(windows.main)) + ",\"checked\":[" +
            checked + "],\"captions\":[" + captions +
            "],\"guess_enabled\":" + boolean(IsWindowEnabled(control("txtYourGuess")) != FALSE) +
+           ",\"guess\":" + quoted(textOf(control("txtYourGuess"))) +
            ",\"result\":" + quoted(textOf(control("txtResult"))) + ",\"active\":" + quoted(active) +
-           ",\"focus\":" + quoted(focus) + ",\"about\":" + boolean(aboutShown) +
-           ",\"about_frame\":" + rectJson(aboutFrame) +
+           ",\"foreground\":" + quoted(foreground) + ",\"focus\":" + quoted(focus) +
+           ",\"about\":" + boolean(aboutShown) + ",\"about_frame\":" + rectJson(aboutFrame) +
            ",\"menu_mode\":" + boolean((info.flags & menuModes) != 0) + "}";
 }
 

@@ -10,8 +10,9 @@
 namespace sumora::toolkit {
 
 // A built form and its window. The window is declared first, so the form goes before it, as the
-// contract promises the form.
-class FormRegistry::Built final : public WindowEvents {
+// contract promises the form. The form is handed this, not the window itself: its own showing and
+// hiding (an Ok! button's) go through the registry like every other, and so follow the same rules.
+class FormRegistry::Built final : public WindowEvents, public Window {
   public:
     Built(FormRegistry& registry, const FormEntry& entry)
         : registry_(registry), name_(entry.name), form_(entry.make(registry)) {
@@ -22,7 +23,7 @@ class FormRegistry::Built final : public WindowEvents {
         window_ = registry.backend_.buildWindow(
             form_->layout(), *this,
             startup ? nullptr : registry.window(registry.project_.startupForm));
-        form_->bind(*window_);
+        form_->bind(*this);
     }
     Built(const Built&) = delete;
     Built& operator=(const Built&) = delete;
@@ -45,6 +46,24 @@ class FormRegistry::Built final : public WindowEvents {
         }
     }
     void closeRequested() override { registry_.closeRequested(*this); }
+
+    void setTitle(std::string_view title) override { window_->setTitle(title); }
+    void setCaption(ControlId control, std::string_view caption) override {
+        window_->setCaption(control, caption);
+    }
+    [[nodiscard]] std::string text(ControlId control) const override {
+        return window_->text(control);
+    }
+    void setText(ControlId control, std::string_view text) override {
+        window_->setText(control, text);
+    }
+    void setEnabled(ControlId control, bool enabled) override {
+        window_->setEnabled(control, enabled);
+    }
+    [[nodiscard]] bool value(ControlId control) const override { return window_->value(control); }
+    void setChecked(MenuId item, bool checked) override { window_->setChecked(item, checked); }
+    void setVisible(bool visible) override { registry_.setFormVisible(name_, visible); }
+    [[nodiscard]] NativeHandle nativeHandle() const override { return window_->nativeHandle(); }
 
   private:
     FormRegistry& registry_;

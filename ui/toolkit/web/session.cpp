@@ -98,15 +98,9 @@ void Session::hidden(FormWindow& window) {
     if (active_ != &window) {
         return;
     }
+    // Which window is active next is the registry's to say (activate).
     window.deactivate();
     active_ = nullptr;
-    // The registry activates the start-up window when it hides another itself; a window that
-    // its own handler hides (About's "Ok!") reaches only this, and gets the same rule. The
-    // start-up window is the one built first.
-    FormWindow& startup = *windows_.front();
-    if (&startup != &window && startup.visible()) {
-        makeActive(startup);
-    }
 }
 
 void Session::quit() {

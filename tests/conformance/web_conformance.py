@@ -1,0 +1,123 @@
+"""The conformance table on the web page: the build's site folder served on 127.0.0.1 and opened
+in headless Chromium through Selenium (tests/web/page_driver.py), real key strokes and clicks,
+what it shows read with one script call per check. The window that holds the keyboard focus is
+the active one.
+
+Usage: web_conformance.py SITE_FOLDER"""
+
+import sys
+
+import conformance
+import page_driver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Each key of the table: the modifier held, if any, and the key.
+KEYS = {"Tab": (None, Keys.TAB), "Shift+Tab": (Keys.SHIFT, Keys.TAB),
+        "Enter": (None, Keys.ENTER), "Esc": (None, Keys.ESCAPE), "Space": (None, Keys.SPACE),
+        "Up": (None, Keys.ARROW_UP), "Down": (None, Keys.ARROW_DOWN),
+        "Left": (None, Keys.ARROW_LEFT), "Right": (None, Keys.ARROW_RIGHT),
+        "Home": (None, Keys.HOME), "End": (None, Keys.END), "PageUp": (None, Keys.PAGE_UP),
+        "PageDown": (None, Keys.PAGE_DOWN), "Alt+M": (Keys.ALT, "m"), "Alt+H": (Keys.ALT, "h"),
+        "Alt+C": (Keys.ALT, "c"), "Alt+X": (Keys.ALT, "x"), "Alt+O": (Keys.ALT, "o"),
+        "A": (None, "a"), "F": (None, "f"), "G": (None, "g")}
+
+FIND = """
+return document.querySelector(`[data-window='${arguments[0]}'] [data-name='${arguments[1]}']`)
+"""
+# A menu title, or an item of the open menu, by the words it shows.
+FIND_MENU = ("return [...document.querySelectorAll(arguments[0])]"
+             ".find((e) => e.textContent.replace('\\u2713', '') === arguments[1])")
+
+
+class WebDriver:
+    def __init__(self, folder):
+        self.folder = folder
+        self.server = self.browser = None
+
+    def start(self):
+        if self.browser is None:
+            self.server = page_driver.SiteServer(self.folder)
+            self.browser = page_driver.start_browser()
+        self.browser.get(self.server.url)
+        try:
+            WebDriverWait(self.browser, page_driver.WAIT_SECONDS, poll_frequency=0.02).until(
+                lambda driver: driver.execute_script(
+                    "const w = document.querySelector('[data-window=frmSumora]');"
+                    "return !!w && !w.hidden && document.activeElement !== document.body"))
+        except TimeoutException as error:
+            raise AssertionError("the page showed no main window") from error
+
+    def stop(self):
+        pass  # the next start loads the page afresh
+
+    def close(self):
+        if self.browser is not None:
+            page_driver.quit_browser(self.browser)
+            self.server.close()
+        self.server = self.browser = None
+
+    def state(self):
+        page = self.browser.execute_script(page_driver.STATE_SCRIPT)
+        if page["ended"] or page["failed"]:
+            return {"running": False}
+        main = page["windows"]["frmSumora"]
+        about = page["windows"].get("frmAbout")
+        controls = main["controls"]
+        options = [name for name in conformance.OPTIONS if controls[name]["chosen"]]
+        return {
+            "running": True,
+            "active": page["focus"][0] if page["focus"] else None,
+            "about": bool(about and about["visible"]),
+            "title": main["title"],
+            "focus": page["focus"][1] if page["focus"] else None,
+            "option": options[0] if len(options) == 1 else options,
+            "grid_3x7": controls["cmd3x7"]["caption"],
+            "guess": controls["txtYourGuess"]["value"],
+            "result": controls["txtResult"]["value"],
+            "guess_enabled": controls["txtYourGuess"]["enabled"],
+            "give": main["menus"]["Give Answer"]["checked"],
+            "figure": main["menus"]["Figure Answer"]["checked"],
+        }
+
+    def keys(self, names):
+        chain = ActionChains(self.browser)
+        for name in names:
+            modifier, key = KEYS[name]
+            if modifier:
+                chain.key_down(modifier).send_keys(key).key_up(modifier)
+            else:
+                chain.send_keys(key)
+        chain.perform()
+
+    def type_text(self, text):
+        ActionChains(self.browser).send_keys(text).perform()
+
+    def click(self, control):
+        window = "frmAbout" if control == "cmdAboutClose" else "frmSumora"
+        element = self.browser.execute_script(FIND, window, control)
+        ActionChains(self.browser).move_to_element(element).click().perform()
+
+    def activate(self, form):
+        """A click on the window's title bar, which the page draws."""
+        element = self.browser.execute_script(
+            "return document.querySelector(`[data-window='${arguments[0]}'] .title-bar .title`)",
+            form)
+        ActionChains(self.browser).move_to_element(element).click().perform()
+
+    def menu(self, item):
+        title, caption = conformance.MENU_ITEMS[item]
+        for selector, words in ((".menu-title", title), (".menu:not([hidden]) .menu-item",
+                                                         caption)):
+            element = self.browser.execute_script(FIND_MENU, selector, words)
+            if element is None:
+                raise AssertionError(f"no menu entry {words!r} on the page")
+            ActionChains(self.browser).move_to_element(element).click().perform()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} SITE_FOLDER")
+    conformance.main(lambda: WebDriver(sys.argv[1]), "web")

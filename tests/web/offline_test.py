@@ -1,5 +1,6 @@
 """The page as an app: installable, started again with the network gone after one visit, and a
-new build of the folder shown whole at the next visit, then kept in place of the old one.
+new build of the folder shown whole at the next visit, then kept in place of the old one, while
+a build copied halfway to the server never replaces it.
 
 Each test serves its own copy of the folder on a new port, so that the service worker and the
 cache that another test left belong to another origin."""
@@ -28,6 +29,27 @@ const done = arguments[arguments.length - 1];
   done(registration.active.state === 'activated'
        && !registration.installing && !registration.waiting ? names : null);
 })().catch((error) => done(String(error)));
+"""
+
+# What becomes of the worker that the server now holds: the one that the browser found at this
+# visit, or else one that it is asked to look for now.
+NEW_WORKER_OUTCOME = """
+const done = arguments[arguments.length - 1];
+(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  let worker = registration.installing ?? registration.waiting;
+  if (!worker) {
+    await registration.update().catch(() => null);
+    worker = registration.installing ?? registration.waiting;
+  }
+  if (!worker) {
+    return 'none found';
+  }
+  while (worker.state === 'installing' || worker.state === 'parsed') {
+    await new Promise((settled) => worker.addEventListener('statechange', settled, { once: true }));
+  }
+  return worker.state;
+})().then(done, (error) => done(String(error)));
 """
 
 # Each icon of the manifest against the window's icon as the browser draws favicon.ico: every
@@ -133,32 +155,47 @@ class App(page_driver.PageTest):
         self.assertEqual(self.answer("cmd3x7"), " 10")
         self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
 
-    def test_a_new_build_is_shown_whole_at_the_next_visit_and_then_kept(self):
-        old = self.kept_caches()
-        # A new build: two files changed, and the worker written for them as the build writes it.
+    def new_build(self):
+        """Changes two files of the served copy, as a new build would, and writes the worker for
+        them as the build writes it; the name of the new build's cache."""
         css = self.copy / "page.css"
         css.write_text(css.read_text() + "\nbody { background: rgb(1, 2, 3); }\n")
         index = self.copy / "index.html"
         index.write_text(index.read_text().replace("<html ", '<html data-build="new" ', 1))
-        worker = (self.copy / "service_worker.js").read_text()
-        names = json.loads(worker.split("const FILES = ", 1)[1].split(";\n", 1)[0])
-        subprocess.run([sys.executable, WORKER_TOOL, WORKER_TEMPLATE, self.copy,
-                        self.copy / "service_worker.js", *names], check=True)
-        new_build = "sumora-" + (self.copy / "service_worker.js").read_text() \
-            .split('const BUILD = "', 1)[1].split('"', 1)[0]
-        self.assertNotIn(new_build, old)
+        worker = self.copy / "service_worker.js"
+        names = json.loads(worker.read_text().split("const FILES = ", 1)[1].split(";\n", 1)[0])
+        subprocess.run([sys.executable, WORKER_TOOL, WORKER_TEMPLATE, self.copy, worker, *names],
+                       check=True)
+        return "sumora-" + worker.read_text().split('const BUILD = "', 1)[1].split('"', 1)[0]
 
-        shown = ("return [document.documentElement.dataset.build ?? 'old',"
-                 " getComputedStyle(document.body).backgroundColor]")
+    def shown(self):
+        return self.js("return [document.documentElement.dataset.build ?? 'old',"
+                       " getComputedStyle(document.body).backgroundColor]")
+
+    def test_a_new_build_is_shown_whole_at_the_next_visit_and_then_kept(self):
+        old = self.kept_caches()
+        new = self.new_build()
+        self.assertNotIn(new, old)
         self.load()
-        self.assertEqual(self.js(shown), ["new", "rgb(1, 2, 3)"])
+        self.assertEqual(self.shown(), ["new", "rgb(1, 2, 3)"])
         # The new build's worker takes over and keeps only its own build.
-        self.kept_caches("the new build to replace the old one",
-                         lambda names: names == [new_build])
+        self.kept_caches("the new build to replace the old one", lambda names: names == [new])
         self.start_without_network()
-        self.assertEqual(self.js(shown), ["new", "rgb(1, 2, 3)"])
+        self.assertEqual(self.shown(), ["new", "rgb(1, 2, 3)"])
         self.assertEqual(self.answer("cmd3x7"), " 10")
 
+    def test_a_build_copied_halfway_never_replaces_the_kept_one(self):
+        old = self.kept_caches()
+        css = self.copy / "page.css"
+        old_css = css.read_text()
+        self.new_build()
+        css.write_text(old_css)  # the new page.css has not arrived on the server yet
+        self.load()
+        self.driver.set_script_timeout(page_driver.WAIT_SECONDS)
+        self.assertEqual(self.driver.execute_async_script(NEW_WORKER_OUTCOME), "redundant")
+        self.assertEqual(self.kept_caches(), old)
+        self.start_without_network()
+        self.assertEqual(self.shown(), ["old", "rgb(63, 97, 115)"])
 
 if __name__ == "__main__":
     page_driver.run(globals())

@@ -25,7 +25,9 @@ if ("serviceWorker" in navigator) {
       updateViaCache: "none",
     });
     takeOverWhenInstalled(registration.waiting ?? registration.installing);
-    registration.addEventListener("updatefound", () => takeOverWhenInstalled(registration.installing));
+    registration.addEventListener("updatefound", () => {
+      takeOverWhenInstalled(registration.installing);
+    });
   } catch (error) {
     console.warn("The page will need the network to start again:", error);
   }

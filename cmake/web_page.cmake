@@ -45,7 +45,8 @@ function(sumora_add_web_page target)
                 ${SUMORA_PIXMAP_TOOL}
         COMMENT "Making the web page in ${site}"
         VERBATIM)
-    # Every file that the page loads, which the service worker keeps and checks by digest.
+    # Every file that the page loads, which the service worker keeps and checks by digest (the
+    # web test of a start without the network fails on a file left out).
     set(kept ${copied} index.html manifest.webmanifest)
     list(TRANSFORM kept PREPEND ${site}/ OUTPUT_VARIABLE kept_files)
     set(worker_tool ${PROJECT_SOURCE_DIR}/tools/service_worker.py)

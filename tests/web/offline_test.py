@@ -5,12 +5,14 @@ a build copied halfway to the server never replaces it.
 Each test serves its own copy of the folder on a new port, so that the service worker and the
 cache that another test left belong to another origin."""
 
+import functools
 import json
 import pathlib
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 import page_driver
 from selenium.common.exceptions import TimeoutException
@@ -89,17 +91,37 @@ const pixels = async (url, size) => {
 """
 
 
+class HoldingHandler(page_driver.QuietHandler):
+    """Serves the folder, but once the server's `hold` is set, answers a request for the service
+    worker's script only when its `release` is: a network that connects but carries nothing."""
+
+    def do_GET(self):
+        if self.path.startswith("/service_worker.js") and self.server.hold.is_set():
+            self.server.release.wait()
+            try:
+                super().do_GET()
+            except ConnectionError:
+                pass  # the browser gave up on the answer
+            return
+        super().do_GET()
+
+
 class App(page_driver.PageTest):
     def setUp(self):
         self.copy = pathlib.Path(tempfile.mkdtemp(prefix="sumora-site-"))
         shutil.copytree(self.folder, self.copy, dirs_exist_ok=True)
         self.server = page_driver.SiteServer(self.copy)
+        self.server.httpd.RequestHandlerClass = functools.partial(HoldingHandler,
+                                                                  directory=str(self.copy))
+        self.server.httpd.hold = threading.Event()
+        self.server.httpd.release = threading.Event()
         self.server_open = True
         self.load()
 
     def tearDown(self):
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.server.httpd.release.set()
         super().tearDown()
         if self.server_open:
             self.server.close()
@@ -154,6 +176,19 @@ class App(page_driver.PageTest):
         self.start_without_network()
         self.assertEqual(self.answer("cmd3x7"), " 10")
         self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+
+    def test_a_server_that_does_not_answer_holds_the_start_only_briefly(self):
+        self.kept_caches()
+        self.server.httpd.hold.set()
+        # Until the test ends, the server answers nothing about the build: the page must start
+        # from the kept files without that answer.
+        self.driver.set_page_load_timeout(page_driver.WAIT_SECONDS)
+        try:
+            self.load()
+        finally:
+            self.driver.set_page_load_timeout(300)
+        self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+        self.assertEqual(self.answer("cmd3x7"), " 10")
 
     def new_build(self):
         """Changes two files of the served copy, as a new build would, and writes the worker for

@@ -55,4 +55,8 @@ wait "${beside}" || status=1
 trap - EXIT
 echo "=== windows, web and fuzz, run beside the above (${beside_log}) ==="
 cat "${beside_log}"
+# The same scenarios on every backend, side by side.
+echo "=== the conformance table ==="
+/usr/bin/python3 -B tests/conformance/table.py build/dev/conformance build/windows/conformance \
+    build/web/conformance || true
 exit "${status}"

@@ -22,6 +22,10 @@
 //                                    the room that the control leaves it
 //   state                            the main window as the random walk and the conformance
 //                                    table check it
+//   watch FORM TITLE CONTROL         from now on counts the value changes that the control
+//                                    reports to assistive technology (EVENT_OBJECT_VALUECHANGE)
+//   changes N                        waits up to ten seconds for the count to reach N, then
+//                                    gives the count
 // FORM names the layout (frmSumora, frmAbout, or layout_probe's frmProbe) that gives the
 // controls their names. Every
 // command prints one line; a failing command prints "error: ...", and ends the driver with
@@ -431,6 +435,62 @@ std::string state() {
            ",\"menu_mode\":" + boolean((info.flags & menuModes) != 0) + "}";
 }
 
+// The control whose value changes are counted, and the count: the hook's callback runs on this
+// thread, while it waits for messages.
+struct ValueChanges {
+    HWND control = nullptr;
+    int count = 0;
+    HWINEVENTHOOK hook = nullptr;
+};
+ValueChanges& valueChanges() {
+    static ValueChanges changes;
+    return changes;
+}
+
+void CALLBACK valueChanged(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                           LONG /*child*/, DWORD /*thread*/, DWORD /*time*/) {
+    ValueChanges& changes = valueChanges();
+    if (window == changes.control && object == OBJID_CLIENT) {
+        ++changes.count;
+    }
+}
+
+std::string watch(HWND control) {
+    ValueChanges& changes = valueChanges();
+    if (changes.hook == nullptr) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(control, &process);
+        changes.hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                       &valueChanged, process, 0, WINEVENT_OUTOFCONTEXT);
+        if (changes.hook == nullptr) {
+            throw std::runtime_error("the value changes cannot be watched");
+        }
+    }
+    changes.control = control;
+    changes.count = 0;
+    return "ok";
+}
+
+// The events come as messages to this thread: it takes them, blocked in between, until the count
+// is reached or the time is up.
+std::string changes(int wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ValueChanges& counted = valueChanges();
+    while (counted.count < wanted) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            DispatchMessageW(&message);
+        }
+    }
+    return std::to_string(counted.count);
+}
+
 using Args = std::vector<std::string>;
 
 std::string run(const Args& a) {
@@ -510,6 +570,14 @@ std::string run(const Args& a) {
     if (command == "state") {
         need(1);
         return state();
+    }
+    if (command == "watch") {
+        need(4);
+        return watch(findControl(a[1], a[2], a[3]));
+    }
+    if (command == "changes") {
+        need(2);
+        return changes(std::stoi(a[1]));
     }
     throw std::runtime_error("unknown command " + command);
 }

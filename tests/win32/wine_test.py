@@ -495,6 +495,18 @@ class MainWindow(WineTest):
         DESKTOP.key("alt+x")
         self.wait_for_exit(program, "Alt+X")
 
+    def test_every_answer_is_read_out_the_same_one_again_too(self):
+        # The driver counts the value changes that the result box reports to assistive
+        # technology; the box's own report of a changed text is not enough for a repeated answer.
+        self.launch()
+        self.driver("watch", "frmSumora", MAIN, "txtResult")
+        self.driver("click", "frmSumora", MAIN, "cmd3x7")
+        first = int(self.driver("changes", "1"))
+        self.assertGreaterEqual(first, 1)
+        self.driver("click", "frmSumora", MAIN, "cmd3x7")
+        self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), " 10")
+        self.assertGreater(int(self.driver("changes", str(first + 1))), first)
+
     def test_modes_operations_and_typing(self):
         self.launch()
         self.driver("click", "frmSumora", MAIN, "cmd3x7")

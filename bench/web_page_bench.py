@@ -99,7 +99,9 @@ def main():
                  "(cmake --workflow --preset web, or cmake --build --preset web)")
 
     module = args.site / "sumora.wasm"
-    scripts = sorted(args.site.glob("*.js"))
+    # The service worker is not part of the start: the page registers it once it has started.
+    worker = args.site / "service_worker.js"
+    scripts = sorted(path for path in args.site.glob("*.js") if path != worker)
     sizes = {path.name: path.stat().st_size for path in (module, *scripts)}
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="sumora-bench-"))
@@ -117,6 +119,8 @@ def main():
         driver.execute_cdp_cmd("Network.enable", {})
         for visit, cache_off in (("first visit", True), ("visit again", False)):
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cache_off})
+            # A first visit has no service worker yet; a visit again is served by it.
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": cache_off})
             if not cache_off:
                 for page in pages.values():
                     driver.get(server.url + page)  # into the cache
@@ -155,6 +159,8 @@ def main():
         print(f"{name:31}: {size / 1024:7.1f} KB")
     total_kb = sum(sizes.values()) / 1024
     print(f"module and script              : {total_kb:7.1f} KB   goal under {GOALS['size_kb']}")
+    if worker.is_file():
+        print(f"{worker.name} (after the start) : {worker.stat().st_size / 1024:7.1f} KB")
 
 
 if __name__ == "__main__":

@@ -1,28 +1,62 @@
 # The browser's build as one folder, site/ in the build folder, that any static web server serves
-# as it is: index.html, the program's module, the page's script and style, and the program's icon
-# as the page's icon. The page fetches nothing from anywhere else.
+# as it is: index.html, the program's module, the page's script and style, the program's icon as
+# the page's icon and, for the page as an installed app, its manifest, the icon at 192 and 512
+# pixels and the service worker that keeps the folder for a start without the network. The page
+# fetches nothing from anywhere else. Beside them, the headers that the page should be served
+# with, in the forms that static hosts and servers read.
+
+# The Content-Security-Policy that the page runs under: nothing but the folder's own files, no
+# inline script or style, the program compiled from its module.
+set(SUMORA_WEB_POLICY "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; frame-ancestors 'none'")
+# The page's background, which an installed app's title bar and splash screen take.
+set(SUMORA_WEB_THEME_COLOUR "#3f6173")
+
 # sumora_add_web_page(<target>)
 # Makes the folder from the module that <target> links. Adds the target web_page, built by
 # default.
 function(sumora_add_web_page target)
     set(site ${PROJECT_BINARY_DIR}/site)
     set(page ${PROJECT_SOURCE_DIR}/ui/toolkit/web/page)
+    set(deploy ${PROJECT_SOURCE_DIR}/ui/toolkit/web/deploy)
     set(SUMORA_WEB_MODULE sumora.wasm)
     configure_file(${page}/index.html.in ${site}/index.html @ONLY)
+    configure_file(${page}/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
+    configure_file(${deploy}/_headers.in ${site}/_headers @ONLY)
+    configure_file(${deploy}/htaccess.in ${site}/.htaccess @ONLY)
+    configure_file(${deploy}/nginx.conf.in ${site}/nginx.conf @ONLY)
     get_target_property(icon pixmap_window_icon SUMORA_ICO)
-    # The page's script, one ES module per part: page.js starts the program and imports the rest.
-    set(scripts desktop.js elements.js events.js menus.js page.js program.js wasi.js windows.js)
+    # The app's icons: the window's 32-pixel picture scaled 6 and 16 times without smoothing.
+    set(picture ${PROJECT_SOURCE_DIR}/ui/main_window/window_icon.txt)
+    # The page's script, one ES module per part: compile.js fetches the program, start.js starts
+    # it through page.js, which imports the rest.
+    set(scripts compile.js desktop.js elements.js events.js menus.js page.js program.js start.js
+                wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
-    list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE copies)
-    set(files ${site}/${SUMORA_WEB_MODULE} ${copies} ${site}/page.css ${site}/favicon.ico)
+    set(copied ${SUMORA_WEB_MODULE} ${scripts} page.css favicon.ico icon-192.png icon-512.png)
+    list(TRANSFORM copied PREPEND ${site}/ OUTPUT_VARIABLE files)
     add_custom_command(
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
         COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${page}/page.css ${site}
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
-        DEPENDS ${target} ${sources} ${page}/page.css ${icon} pixmap_window_icon
+        COMMAND Python3::Interpreter ${SUMORA_PIXMAP_TOOL} ${picture}
+                --png ${site}/icon-192.png:6 --png ${site}/icon-512.png:16
+        DEPENDS ${target} ${sources} ${page}/page.css ${icon} pixmap_window_icon ${picture}
+                ${SUMORA_PIXMAP_TOOL}
         COMMENT "Making the web page in ${site}"
         VERBATIM)
-    add_custom_target(web_page ALL DEPENDS ${files})
+    # Every file that the page loads, which the service worker keeps and checks by digest (the
+    # web test of a start without the network fails on a file left out).
+    set(kept ${copied} index.html manifest.webmanifest)
+    list(TRANSFORM kept PREPEND ${site}/ OUTPUT_VARIABLE kept_files)
+    set(worker_tool ${PROJECT_SOURCE_DIR}/tools/service_worker.py)
+    add_custom_command(
+        OUTPUT ${site}/service_worker.js
+        COMMAND Python3::Interpreter ${worker_tool} ${page}/service_worker.js.in ${site}
+                ${site}/service_worker.js ${kept}
+        DEPENDS ${worker_tool} ${page}/service_worker.js.in ${kept_files}
+        COMMENT "Writing the web page's service worker for this build"
+        VERBATIM)
+    add_custom_target(web_page ALL DEPENDS ${files} ${site}/service_worker.js)
     set_property(TARGET web_page PROPERTY SUMORA_SITE ${site})
 endfunction()

@@ -180,7 +180,7 @@ class About(page_driver.PageTest):
                                  r"12 1, pointer$")
         link.click()
         self.assertEqual(self.js("return window.sumoraOpened"),
-                         [[SITE_ADDRESS, "_blank", "noopener"]])
+                         [[SITE_ADDRESS, "_blank", "noopener,noreferrer"]])
         self.assertEqual(len(self.driver.window_handles), 1)
         self.assertTrue(self.state()["windows"]["frmAbout"]["visible"])
 

@@ -35,7 +35,7 @@ const imports = {
     }) ? 1 : 0;
   },
   openAddress(address, length) {
-    window.open(text(address, length), "_blank", "noopener");
+    window.open(text(address, length), "_blank", "noopener,noreferrer");
   },
   quit() {
     program.state = "ending";

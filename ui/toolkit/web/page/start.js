@@ -1,0 +1,34 @@
+// Starts the program with the compilation that compile.js began, then lets the service worker
+// keep the folder for the next start without the network (after the start, so that the
+// worker's download of the folder never delays the window).
+
+import { startProgram } from "./page.js";
+
+await startProgram(window.sumoraModule);
+
+// A new build's worker waits until this page has all of its files, then takes over from the
+// worker that served them (the page asks nothing more of either).
+function takeOverWhenInstalled(worker) {
+  if (!worker) {
+    return;
+  }
+  const ask = () => worker.state === "installed" && worker.postMessage("take over");
+  worker.addEventListener("statechange", ask);
+  ask();
+}
+
+// Service workers exist in secure contexts only (https, or this machine): elsewhere the page
+// simply needs the network each time.
+if ("serviceWorker" in navigator) {
+  try {
+    const registration = await navigator.serviceWorker.register("service_worker.js", {
+      updateViaCache: "none",
+    });
+    takeOverWhenInstalled(registration.waiting ?? registration.installing);
+    registration.addEventListener("updatefound", () => {
+      takeOverWhenInstalled(registration.installing);
+    });
+  } catch (error) {
+    console.warn("The page will need the network to start again:", error);
+  }
+}

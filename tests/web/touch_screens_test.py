@@ -5,6 +5,10 @@ screen turns, with no scrolling and no zooming out; and the drill played by taps
 
 import os
 
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+
 import page_driver
 
 SITE_ADDRESS = os.environ["SUMORA_SITE_ADDRESS"]
@@ -68,10 +72,14 @@ class TouchScreen(page_driver.PageTest):
     def tap(self, element):
         """A finger's tap on the middle of the element, through the touch screen alone."""
         x, y = self.js("const r = arguments[0].getBoundingClientRect();"
-                       "return [r.left + r.width / 2, r.top + r.height / 2]", element)
-        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": kind, "touchPoints": points})
+                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]",
+                       element)
+        # Down and up in one request, so that a busy machine does not hold the finger down long
+        # enough for the browser to take the tap for a long press.
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        tap = ActionBuilder(self.driver, mouse=finger)
+        tap.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        tap.perform()
 
     def drag_about_to(self, y):
         """A finger drags the About window's title bar down or up to `y`."""

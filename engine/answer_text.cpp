@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/general_text.h"
+
 namespace sumora::engine {
 
 namespace {
@@ -13,9 +15,9 @@ namespace {
 constexpr int kSignificantDigits = 7;
 
 // Quotients from kPositionalLow up to kPositionalHigh are rounded and written by hand below;
-// std::to_chars with its general format writes the same texts but several times slower.
-// Beyond 1e6 a value can round up to an eighth digit, where the general format switches to
-// exponent form, so that end is left to std::to_chars.
+// generalText writes the same texts but several times slower. Beyond 1e6 a value can round up
+// to an eighth digit, where the general format switches to exponent form, so that end is left
+// to generalText.
 constexpr double kPositionalLow = 1e-4;
 constexpr double kPositionalHigh = 1e6;
 // Comparing a float with the double nearest to 1e-4 decides like comparing it with 1e-4
@@ -96,14 +98,11 @@ AnswerText quotientAnswer(float value) noexcept {
         text.append(" 0");  // a negative zero too
         return text;
     }
-    // Far outside the drill, and infinities and NaN. std::to_chars reads no locale; its general
-    // format with precision 7 rounds the float's exact value once to 7 significant digits, drops
-    // trailing zeros and uses exponent form from 1e7 up and below 1e-4; infinities and NaN come
-    // out as "inf" and "nan".
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), std::to_address(buffer.end()), value,
-                                       std::chars_format::general, kSignificantDigits);
-    std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    // Far outside the drill, and infinities and NaN: the C library's general format with 7
+    // significant digits, which uses exponent form from 1e7 up and below 1e-4 and writes
+    // infinities and NaN as "inf" and "nan".
+    const GeneralText general = generalText(value);
+    std::string_view digits = general.view();
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) {
         digits.remove_prefix(1);

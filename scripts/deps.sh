@@ -20,7 +20,7 @@ web_packages=(
 test_packages=(
     "${run_packages[@]}"
     "${web_packages[@]}"
-    chromium chromium-driver python3-selenium nodejs npm
+    chromium chromium-driver python3-selenium nodejs
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy-22
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland
@@ -54,6 +54,12 @@ as_root() {
         return 1
     fi
 }
+
+# npm comes with some builds of nodejs and is a package of its own in Debian's, which conflicts
+# with the others: it is asked for only where the installed nodejs lacks it.
+if [[ "${1}" == test ]] && ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 
 if ((${#missing[@]} > 0)); then
     echo "Installing: ${missing[*]}"

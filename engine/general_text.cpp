@@ -10,7 +10,7 @@ namespace sumora::engine {
 
 namespace {
 
-constexpr int kSignificantDigits = 7;
+constexpr int kGeneralDigits = 7;
 
 // A float's exact value as a whole number in base 10^9, least significant limb first. A finite
 // float is m * 2^e with m below 2^24 and e from -149 to 104: for e >= 0 the number m * 2^e has at
@@ -23,8 +23,8 @@ class ExactDecimal {
 
     explicit ExactDecimal(std::uint32_t value) noexcept {
         while (value != 0) {
-            limbs_[used_++] = value % kBase;
-            value /= kBase;
+            limbs_[used_++] = static_cast<std::uint32_t>(value % kBase);
+            value = static_cast<std::uint32_t>(value / kBase);
         }
     }
 
@@ -131,7 +131,7 @@ GeneralText generalText(float value) noexcept {
     int exponent = static_cast<int>(count) - 1 - scale;
 
     // Rounded once to 7 digits, an exact half to the even neighbour.
-    std::array<char, kSignificantDigits> kept{};
+    std::array<char, kGeneralDigits> kept{};
     for (std::size_t i = 0; i < kept.size(); ++i) {
         kept[i] = i < count ? all[i] : '0';
     }
@@ -161,7 +161,7 @@ GeneralText generalText(float value) noexcept {
     }
     const std::string_view digits(kept.data(), used);
 
-    if (exponent < -4 || exponent >= kSignificantDigits) {
+    if (exponent < -4 || exponent >= kGeneralDigits) {
         text.push(digits.front());
         if (digits.size() > 1) {
             text.push('.');

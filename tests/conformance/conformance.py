@@ -28,6 +28,8 @@ import pathlib
 import sys
 import time
 
+from sumora_e2e import HarnessError, wait_until
+
 SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
 # How long a step's effect may take to show before the step counts as failed: generous, since
 # it only costs time on a failing row, which waits it out once.
@@ -88,16 +90,6 @@ def differences(expected, state):
             for field, value in expected.items() if state.get(field) != value]
 
 
-def click_point(desktop, last, x, y):
-    """Clicks at (x, y) on the end-to-end desktop and returns the point clicked. xdotool's
-    synchronous move waits for the pointer to move, which it never does when it stands there
-    already, so a second click on the same control lands one pixel to the right."""
-    if (x, y) == last:
-        x += 1
-    desktop.click(x, y)
-    return x, y
-
-
 class StepFailed(AssertionError):
     pass
 
@@ -108,15 +100,17 @@ def readable(expected, unreadable):
 
 def wait_for(driver, expected, what):
     """Reads the state until the expected fields show; the first difference otherwise."""
-    deadline = time.monotonic() + PATIENCE
-    while True:
-        state = driver.state()
-        wrong = differences(expected, state)
-        if not wrong:
-            return state
-        if time.monotonic() > deadline:
-            raise StepFailed(f"after {what}: {wrong[0]}")
-        time.sleep(0.05)
+    seen = {}
+
+    def shown():
+        seen["state"] = driver.state()
+        return not differences(expected, seen["state"])
+
+    try:
+        wait_until(what, shown, timeout=PATIENCE)
+    except HarnessError:
+        raise StepFailed(f"after {what}: {differences(expected, seen['state'])[0]}") from None
+    return seen["state"]
 
 
 def describe(step):

@@ -37,7 +37,7 @@ def control_name(node):
 class QtDriver:
     def __init__(self, executable):
         self.executable = executable
-        self.desktop = self.program = self.reader = self.pointer = None
+        self.desktop = self.program = self.reader = None
 
     def start(self):
         if self.desktop is None:
@@ -99,8 +99,7 @@ class QtDriver:
 
     def click_at(self, extents):
         x, y, width, height = extents
-        self.pointer = conformance.click_point(self.desktop, self.pointer,
-                                               x + width // 2, y + height // 2)
+        self.desktop.click(x + width // 2, y + height // 2)
 
     def click(self, control):
         extents = self.ask("place", control=control)

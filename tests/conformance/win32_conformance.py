@@ -26,7 +26,7 @@ class Win32Driver:
     def __init__(self, sumora, driver):
         self.sumora = sumora
         self.driver_exe = driver
-        self.desktop = self.wine = self.driver = self.program = self.pointer = None
+        self.desktop = self.wine = self.driver = self.program = None
 
     def start(self):
         if self.desktop is None:
@@ -102,9 +102,8 @@ class Win32Driver:
                        else (self.raw_state()["title"], "frmSumora"))
         window = self.driver.json("dump", form, title)
         place = next(c["rect"] for c in window["controls"] if c["name"] == control)
-        self.pointer = conformance.click_point(self.desktop, self.pointer,
-                                               window["client"][0] + place[0] + place[2] // 2,
-                                               window["client"][1] + place[1] + place[3] // 2)
+        self.desktop.click(window["client"][0] + place[0] + place[2] // 2,
+                           window["client"][1] + place[1] + place[3] // 2)
 
     def activate(self, form):
         title = ABOUT_TITLE if form == "frmAbout" else self.raw_state()["title"]

@@ -28,8 +28,6 @@ import pathlib
 import sys
 import time
 
-from sumora_e2e import HarnessError, wait_until
-
 SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
 # How long a step's effect may take to show before the step counts as failed: generous, since
 # it only costs time on a failing row, which waits it out once.
@@ -100,6 +98,9 @@ def readable(expected, unreadable):
 
 def wait_for(driver, expected, what):
     """Reads the state until the expected fields show; the first difference otherwise."""
+    # The harness is the drivers' (table.py, which only joins results, runs without it).
+    from sumora_e2e import HarnessError, wait_until  # noqa: PLC0415
+
     seen = {}
 
     def shown():

@@ -835,8 +835,7 @@ class RandomWalk(WineTest):
                     self.figure = False
                     state = self.state()
                     continue
-                self.sync()
-                state = self.state()
+                state = self.settled()
                 if "about" in action:
                     state = self.wait_for_about(action["about"], action["what"])
                 state = self.check_read(state)
@@ -851,6 +850,18 @@ class RandomWalk(WineTest):
         print(f"note  random walk: {actions} actions in {elapsed:.0f} s, {exits} of them ending "
               "the program", flush=True)
         self.check(self.state())
+
+    def settled(self):
+        """The state once the program has handled the input and the window manager's answer
+        to it has arrived: a real click's activation reaches the program after the click, and
+        an action sent by the driver next could otherwise be overtaken by it."""
+        def agreed():
+            self.sync()
+            state = self.state()
+            return state if state["active"] == state["foreground"] else None
+
+        return wait_until("the active window and the foreground one to agree", agreed,
+                          timeout=20)
 
     def wait_for_about(self, shown, what):
         """The state once the About window is shown and active, or hidden and no longer active,

@@ -165,9 +165,8 @@ class AboutWindowEndToEnd(unittest.TestCase):
 
             desktop.click(lx + lw // 2, ly + lh // 2)
             wait_until("an open request", lambda: opens(record), timeout=20)
-            # The pointer is still over the link, where the last click left it.
-            xdotool(desktop, *desktop.pointer_moves(lx + lw // 2, ly + lh // 2),
-                    "click", "--repeat", "2", "--delay", "0", "1")
+            # A double click, its two presses as far apart as a hand makes them.
+            desktop.click(lx + lw // 2, ly + lh // 2, repeat=2)
             wait_until("three open requests", lambda: len(opens(record)) >= 3, timeout=60)
             # Both windows take input: a grid click in the main window (where the About window
             # does not cover it) while About is shown. Once it is answered, the program has

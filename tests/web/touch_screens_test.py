@@ -85,11 +85,12 @@ class TouchScreen(page_driver.PageTest):
         """A finger drags the About window's title bar down or up to `y`."""
         x, top = self.js("const r = document.querySelector('[data-window=frmAbout] .title')"
                          ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + 5]")
-        for kind, points in (("touchStart", [{"x": x, "y": top}]),
-                             ("touchMove", [{"x": x, "y": (top + y) / 2}]),
-                             ("touchMove", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": kind, "touchPoints": points})
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        drag = ActionBuilder(self.driver, mouse=finger)
+        drag.pointer_action.move_to_location(round(x), round(top)).pointer_down() \
+            .move_to_location(round(x), round((top + y) / 2)).move_to_location(round(x), y) \
+            .pointer_up()
+        drag.perform()
 
     def menu_entry(self, selector, caption):
         return self.js("return [...document.querySelectorAll(arguments[0])]"

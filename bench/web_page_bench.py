@@ -6,8 +6,8 @@ one line of text in the program's default font, and loads them in turn (A, B, C,
 one headless Chromium: first with its HTTP cache turned off, so that every load fetches its files
 as a first visit does, then from the cache, as a visit again. For each load it reads the first
 contentful paint from navigation start: on Sumora's page that is the paint of the whole main
-window, which the program builds in one task before the page paints anything (its
-"sumora-started" mark must come before the paint). The third page is a floor that helps to read
+window as the build wrote it into index.html, and the time at which the program has taken it over
+(its "sumora-started" mark) is reported beside it. The third page is a floor that helps to read
 the figures: the main window's elements as the program leaves them, saved as plain HTML with the
 page's style and no script, which shows what the browser itself takes to style, lay out and paint
 the window. Then it clicks a grid button 2000 times from a script in the page and times the
@@ -15,9 +15,10 @@ handling of a click (the page's listener, the program's handler and the changes 
 batches of a hundred.
 
 Prints every load, then median, minimum and maximum and the ratio of the medians to the bare
-page's, the click's time and the sizes of the module and the script, each against its goal. The
-goals are reported, never enforced: the exit status only says whether the measurements could be
-made.
+page's and to the floor's, the click's time and the sizes of the module and the script, each
+against its goal. The goals are reported, never enforced: the exit status only says whether the
+measurements could be made. The figures vary by a tenth or more from one run to the next on a
+small machine: many runs (--runs 40) on an idle one give medians worth comparing.
 
 Usage: bench/web_page_bench.py [SITE_FOLDER] [--runs N]
 """
@@ -34,7 +35,7 @@ sys.path.insert(0, str(SOURCE / "tests" / "web"))
 
 import page_driver  # noqa: E402 - found through the path above
 
-GOALS = {"start": 1.5, "click_ms": 1.0, "size_kb": 400}
+GOALS = {"floor": 1.1, "click_ms": 1.0, "size_kb": 200}
 
 BARE_PAGE = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>bare</title>
@@ -115,6 +116,9 @@ def main():
     try:
         driver.get(server.url)
         driver.execute_async_script(PAINT, True)
+        if not driver.execute_script("return document.querySelector('#sumora-desktop.written')"
+                                     " === null && !!document.getElementById('sumora-desktop')"):
+            sys.exit("the program has not taken over the written window")
         (folder / "plain.html").write_text(driver.execute_script(SNAPSHOT), encoding="utf-8")
         driver.execute_cdp_cmd("Network.enable", {})
         for visit, cache_off in (("first visit", True), ("visit again", False)):
@@ -126,15 +130,17 @@ def main():
                     driver.get(server.url + page)  # into the cache
             print(f"{visit} ({'no cache' if cache_off else 'from the cache'}):")
             found = paints.setdefault(visit, {name: [] for name in pages})
+            found["Sumora taken over"] = []
             for run in range(args.runs):
                 line = []
                 for name, page in pages.items():
                     driver.get(server.url + page)
                     paint, started = driver.execute_async_script(PAINT, not page)
-                    if started is not None and started > paint:
-                        sys.exit(f"run {run + 1}: the page painted before the window was whole")
                     found[name].append(paint)
                     line.append(f"{name} {paint:6.1f}")
+                    if started is not None:
+                        found["Sumora taken over"].append(started)
+                        line.append(f"taken over {started:6.1f}")
                 print(f"  run {run + 1:2} (ms): {'   '.join(line)}")
         driver.get(server.url)
         batches = driver.execute_script(CLICKS)
@@ -146,12 +152,14 @@ def main():
     print()
     for visit, found in paints.items():
         bare = statistics.median(found["bare page"])
-        print(f"{visit}: first paint from navigation start (ms), and the ratio of its median to "
-              "the bare page's")
+        floor = statistics.median(found["window as plain HTML"])
+        print(f"{visit}: first paint from navigation start (ms) (Sumora taken over: its mark), "
+              "and the ratio of the median to the bare page's and to the floor's")
         for name, values in found.items():
-            goal = f"   goal at most {GOALS['start']}" if name == "Sumora" else ""
-            print(f"  {name:21}: {summary(values)}   ratio "
-                  f"{statistics.median(values) / bare:4.2f}{goal}")
+            goal = f"   goal at most {GOALS['floor']} of the floor" if name == "Sumora" else ""
+            median = statistics.median(values)
+            print(f"  {name:21}: {summary(values)}   bare {median / bare:4.2f}   "
+                  f"floor {median / floor:4.2f}{goal}")
     click = statistics.median(batches)
     print(f"grid click handled (ms)        : median {click:.3f}  min {min(batches):.3f}  "
           f"max {max(batches):.3f}   goal under {GOALS['click_ms']}")

@@ -14,13 +14,13 @@ run_packages=(
 )
 web_packages=(
     cmake ninja-build python3
-    clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+    clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 nodejs
     fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(
     "${run_packages[@]}"
     "${web_packages[@]}"
-    chromium chromium-driver python3-selenium nodejs
+    chromium chromium-driver python3-selenium
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy-22
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland

@@ -44,9 +44,7 @@ class WebDriver:
         self.browser.get(self.server.url)
         try:
             WebDriverWait(self.browser, page_driver.WAIT_SECONDS, poll_frequency=0.02).until(
-                lambda driver: driver.execute_script(
-                    "const w = document.querySelector('[data-window=frmSumora]');"
-                    "return !!w && !w.hidden && document.activeElement !== document.body"))
+                lambda driver: driver.execute_script(page_driver.STARTED))
         except TimeoutException as error:
             raise AssertionError("the page showed no main window") from error
 

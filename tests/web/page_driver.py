@@ -23,6 +23,13 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 SKIP_CODE = 77
 
 
+# True once the program has taken over the start-up window that index.html holds (its mark) and
+# shows its main window with the focus in it.
+STARTED = ("const w = document.querySelector('[data-window=frmSumora]');"
+           "return performance.getEntriesByName('sumora-started').length > 0 && !!w && !w.hidden"
+           " && document.activeElement !== document.body")
+
+
 def _skip_unless_browser():
     """Ends the test as skipped, with the reason, where the browser or its driver is not
     installed: a machine without them cannot run it, which says nothing about the page."""
@@ -200,9 +207,7 @@ class PageTest(unittest.TestCase):
 
     def load(self):
         self.driver.get(self.server.url)
-        self.wait_for("the main window",
-                      "const w = document.querySelector('[data-window=frmSumora]');"
-                      "return !!w && !w.hidden && document.activeElement !== document.body")
+        self.wait_for("the main window", STARTED)
         # The main window's controls, found once: a WebDriver call for each would cost more than
         # the test.
         self.elements = self.driver.execute_script(

@@ -5,7 +5,7 @@
 
 import { call, program, windows } from "./program.js";
 
-const desktop = () => document.getElementById("sumora-desktop");
+const desktop = () => program.desktop;
 
 // How the windows are drawn: a point of their own coordinates at left + scale * x.
 const fit = { scale: 1, left: 0, top: 0 };

@@ -8,6 +8,7 @@ import { elementImports } from "./elements.js";
 import { listen } from "./events.js";
 import { menuImports } from "./menus.js";
 import { fail, finish, hex, program, running, text } from "./program.js";
+import { takeOver } from "./takeover.js";
 import { wasi } from "./wasi.js";
 import { windowImports } from "./windows.js";
 
@@ -49,11 +50,29 @@ const imports = {
   },
 };
 
-// Starts the program from its module: `module.compiled`, the compilation that the page began
-// as it loaded, or, where that failed (a server that does not call the module
-// application/wasm), a compilation of the bytes fetched anew from `module.url`.
+// Gives the focus that the program asked for while its windows were aside, as one of its own
+// requests (so not reported back to it as a focus that the browser moved).
+function focusAsAsked() {
+  if (program.pendingFocus) {
+    const [number, id, selectAll] = program.pendingFocus;
+    program.pendingFocus = null;
+    program.calls++;
+    try {
+      windowImports.focusControl(number, id, selectAll, 1);
+    } finally {
+      program.calls--;
+    }
+  }
+}
+
+// Starts the program from its module: `module.compiled`, a compilation begun by the caller, or,
+// where that failed (a server that does not call the module application/wasm), a compilation of
+// the bytes fetched anew from `module.url`. The program builds its windows aside, and they take
+// the place of the page's desktop, with the start-up window that the build wrote there, at once.
 export async function startProgram(module) {
   const imported = { page: imports, wasi_snapshot_preview1: wasi };
+  program.desktop = document.createElement("div");
+  program.desktop.id = "sumora-desktop";
   let instance;
   try {
     let compiled = await module.compiled;
@@ -66,6 +85,7 @@ export async function startProgram(module) {
     }
     instance = await WebAssembly.instantiate(compiled, imported);
   } catch (error) {
+    takeOver(program.desktop, focusAsAsked);
     fail(error);
     return;
   }
@@ -81,6 +101,7 @@ export async function startProgram(module) {
       fail(error);
     }
   }
+  takeOver(program.desktop, focusAsAsked);
   if (program.state === "ending") {
     finish();
   }

@@ -18,6 +18,10 @@ export const program = {
   memory: null,
   exports: null, // the module's exports
   session: 0, // the running program, as the module handed it over
+  desktop: null, // the element that holds the windows
+  // The keyboard focus that the program asked for while its windows were not yet in the page:
+  // [window, control, selectAll].
+  pendingFocus: null,
   state: "starting", // "running", "ending", "ended" or "failed"
 };
 

@@ -1,10 +1,17 @@
-// Starts the program with the compilation that compile.js began, then lets the service worker
-// keep the folder for the next start without the network (after the start, so that the
-// worker's download of the folder never delays the window).
+// Starts the program once the page has painted the start-up window that the build wrote into it,
+// so that nothing competes with that paint, then lets the service worker keep the folder for the
+// next start without the network (after the start, so that the worker's download of the folder
+// never delays the window). index.html names the program's module in this script's data-module.
 
 import { startProgram } from "./page.js";
+import { keepInput } from "./takeover.js";
 
-await startProgram(window.sumoraModule);
+keepInput();
+// The frame's paint follows its animation frame callbacks; a task queued there runs after it.
+await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const url = document.querySelector("script[data-module]").dataset.module;
+const compiled = WebAssembly.compileStreaming(fetch(url)).catch((error) => error);
+await startProgram({ url, compiled });
 
 // A new build's worker waits until this page has all of its files, then takes over from the
 // worker that served them (the page asks nothing more of either).

@@ -131,6 +131,11 @@ export const windowImports = {
     if (!now) {
       return;
     }
+    if (!win.element.isConnected) {
+      // Built aside: the focus is given once the window is in the page (takeover.js).
+      program.pendingFocus = [number, id, selectAll];
+      return;
+    }
     const target = id >= 0 ? win.controls[id].focus : win.element;
     target.focus({ preventScroll: true });
     if (document.activeElement !== target) {

@@ -2,9 +2,11 @@
 """Lighthouse's scores of the web page, on a phone and on a desktop: a report, never a test.
 
 Serves the build's site folder on a free port of 127.0.0.1 and runs Lighthouse (from npm, pinned
-in tests/web/package-lock.json; `scripts/deps.sh test` installs it) against it twice with the
-Debian Chromium: with its mobile settings (a phone's screen, a slow processor and network
-simulated) and with its desktop preset. Prints the four categories' scores (performance,
+in tests/web/package-lock.json; `scripts/deps.sh test` installs it) against it with the Debian
+Chromium: with its mobile settings (a phone's screen, a slow processor and network simulated)
+and with its desktop preset, each served two ways: as the files are, and compressed as static
+hosts serve them (gzip, as the folder's server snippets ask), which is what a slow network
+carries when the page is deployed. Prints the four categories' scores (performance,
 accessibility, best practices, SEO) of each, the first contentful paint that Lighthouse
 simulates, and every audit that did not pass, with its title, so that a lost point can be read
 here. Scores move with the machine's load; the exit status only says whether Lighthouse ran.
@@ -44,12 +46,12 @@ def print_report(name, report):
     scores = "   ".join(f"{report['categories'][c]['title']} "
                         f"{round(report['categories'][c]['score'] * 100)}" for c in CATEGORIES)
     paint = report["audits"]["first-contentful-paint"]["displayValue"]
-    print(f"{name:8}: {scores}   first contentful paint (simulated) {paint}")
+    print(f"{name:14}: {scores}   first contentful paint (simulated) {paint}")
     for category in CATEGORIES:
         for ref in report["categories"][category]["auditRefs"]:
             audit = report["audits"][ref["id"]]
             if ref["weight"] > 0 and audit["score"] is not None and audit["score"] < 1:
-                print(f"          {category}: {audit['id']} ({audit['score']:.2f}): "
+                print(f"                {category}: {audit['id']} ({audit['score']:.2f}): "
                       f"{audit['title']}")
 
 
@@ -64,17 +66,22 @@ def main():
     if not LIGHTHOUSE.exists():
         sys.exit("Lighthouse is not installed: scripts/deps.sh test installs it with npm ci "
                  "in tests/web")
-    server = page_driver.SiteServer(args.site)
+    servers = {"": page_driver.SiteServer(args.site),
+               ", gzip": page_driver.SiteServer(args.site, compress=True)}
     folder = pathlib.Path(tempfile.mkdtemp(prefix="sumora-lighthouse-"))
     try:
-        for name, extra in SETTINGS.items():
-            report = run_lighthouse(server.url, extra, folder / f"{name}.json")
-            print_report(name, report)
-            if args.keep:
-                args.keep.mkdir(parents=True, exist_ok=True)
-                shutil.copy(folder / f"{name}.json", args.keep / f"lighthouse-{name}.json")
+        for served, server in servers.items():
+            for setting, extra in SETTINGS.items():
+                name = f"{setting}{served}"
+                file = f"lighthouse-{name.replace(', ', '-')}.json"
+                report = run_lighthouse(server.url, extra, folder / file)
+                print_report(name, report)
+                if args.keep:
+                    args.keep.mkdir(parents=True, exist_ok=True)
+                    shutil.copy(folder / file, args.keep / file)
     finally:
-        server.close()
+        for server in servers.values():
+            server.close()
         shutil.rmtree(folder, ignore_errors=True)
 
 

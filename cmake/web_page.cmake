@@ -5,8 +5,8 @@
 # fetches nothing from anywhere else. Beside them, the headers that the page should be served
 # with, in the forms that static hosts and servers read.
 # index.html holds the start-up window as the program builds it, written at build time by running
-# the program and the page's script in Node (tools/page_markup.mjs), with its style at the end of
-# page.css: the browser paints it before any script has run.
+# the program and the page's script in Node (tools/page_markup.mjs), with its style in
+# written.css: the browser paints it before any script has run.
 
 # The Content-Security-Policy that the page runs under: nothing but the folder's own files, no
 # inline script or style, the program compiled from its module.
@@ -36,16 +36,16 @@ function(sumora_add_web_page target)
     set(scripts desktop.js elements.js events.js menus.js page.js program.js start.js takeover.js
                 wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
-    set(copied ${SUMORA_WEB_MODULE} ${scripts} favicon.ico icon-192.png icon-512.png)
+    set(copied ${SUMORA_WEB_MODULE} ${scripts} page.css favicon.ico icon-192.png icon-512.png)
     list(TRANSFORM copied PREPEND ${site}/ OUTPUT_VARIABLE files)
     add_custom_command(
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
-        COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${site}
+        COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${page}/page.css ${site}
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
         COMMAND Python3::Interpreter ${SUMORA_PIXMAP_TOOL} ${picture}
                 --png ${site}/icon-192.png:6 --png ${site}/icon-512.png:16
-        DEPENDS ${target} ${sources} ${icon} pixmap_window_icon ${picture}
+        DEPENDS ${target} ${sources} ${page}/page.css ${icon} pixmap_window_icon ${picture}
                 ${SUMORA_PIXMAP_TOOL}
         COMMENT "Making the web page in ${site}"
         VERBATIM)
@@ -53,15 +53,15 @@ function(sumora_add_web_page target)
     set(markup_tools ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
                      ${PROJECT_SOURCE_DIR}/tools/markup_dom.mjs)
     add_custom_command(
-        OUTPUT ${site}/index.html ${site}/page.css
+        OUTPUT ${site}/index.html ${site}/written.css
         COMMAND ${SUMORA_NODE} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs ${page}
                 $<TARGET_FILE:${target}> ${template} ${site}
-        DEPENDS ${target} ${sources} ${page}/page.css ${template} ${markup_tools}
+        DEPENDS ${target} ${sources} ${template} ${markup_tools}
         COMMENT "Writing the start-up window into the web page"
         VERBATIM)
     # Every file that the page loads, which the service worker keeps and checks by digest (the
     # web test of a start without the network fails on a file left out).
-    set(kept ${copied} index.html page.css manifest.webmanifest)
+    set(kept ${copied} index.html written.css manifest.webmanifest)
     list(TRANSFORM kept PREPEND ${site}/ OUTPUT_VARIABLE kept_files)
     set(worker_tool ${PROJECT_SOURCE_DIR}/tools/service_worker.py)
     add_custom_command(
@@ -71,7 +71,7 @@ function(sumora_add_web_page target)
         DEPENDS ${worker_tool} ${page}/service_worker.js.in ${kept_files}
         COMMENT "Writing the web page's service worker for this build"
         VERBATIM)
-    add_custom_target(web_page ALL DEPENDS ${files} ${site}/index.html ${site}/page.css
+    add_custom_target(web_page ALL DEPENDS ${files} ${site}/index.html ${site}/written.css
                                            ${site}/service_worker.js)
     set_property(TARGET web_page PROPERTY SUMORA_SITE ${site})
 endfunction()

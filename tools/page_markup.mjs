@@ -4,9 +4,8 @@
 //
 // Runs the program and the page's own script as the browser would, on a document in memory
 // (markup_dom.mjs), and writes what they built: the windows that show at start, in place of the
-// empty desktop of the page's template, and their inline styles as classes, written after the
-// page's style sheet in the one that the page loads (one file, so that the first paint waits for
-// no second).
+// empty desktop of the page's template, and their inline styles as classes of a style sheet of
+// their own, written.css.
 //
 // Usage: node page_markup.mjs <page folder> <module> <template> <site folder>
 
@@ -81,16 +80,19 @@ if (focused instanceof Element && desktop.contains(focused)) {
   focused.setAttribute("autofocus", "");
 }
 
-// Each inline style becomes a class, as strong as the inline style was.
+// Each declaration of an inline style becomes a class, as strong as the inline style was; the
+// windows' elements share most of them (the grid's columns, rows and sizes).
 const rules = [];
 const classes = new Map();
 function styleClass(declarations) {
-  const body = [...declarations].map(([name, value]) => `${name}: ${value} !important`).join("; ");
-  if (!classes.has(body)) {
-    classes.set(body, `s${classes.size}`);
-    rules.push(`.${classes.get(body)} { ${body}; }`);
-  }
-  return classes.get(body);
+  return [...declarations].map(([name, value]) => {
+    const declaration = `${name}: ${value}`;
+    if (!classes.has(declaration)) {
+      classes.set(declaration, `s${classes.size.toString(36)}`);
+      rules.push(`.${classes.get(declaration)} { ${declaration} !important; }`);
+    }
+    return classes.get(declaration);
+  }).join(" ");
 }
 const written = desktop.children.map((layer) => html(layer, styleClass)).join("\n");
 
@@ -98,22 +100,25 @@ const root = [...document.documentElement.style.declarations]
   .map(([name, value]) => `  ${name}: ${value};`).join("\n");
 // Where the program would draw the main window otherwise than at its natural size and place (a
 // touch screen, or a viewport too small for it), the written window is not shown, so that the
-// window never jumps: the program's own window is the first to show there.
+// window never jumps: the program's own window is the first to show there; written.css does not
+// apply there (page.css hides the written window), so it holds up nothing, and the page loads the
+// program and every module of its script at once from the start. Where the written window shows,
+// they wait until it is painted (start.js), so that nothing competes with its paint.
 const main = windows.get(0);
 const right = main.element.offsetLeft + parseFloat(main.client.style.width) + 2 * border +
   fitMargin;
 const bottom = main.element.offsetTop + parseFloat(main.client.style.height) + 2 * border +
   titleBarHeight + (main.menuBar ? menuBarHeight : 0) + fitMargin;
-const sheet = `${readFileSync(join(scriptFolder, "page.css"), "utf8")}
-/* The start-up window as the program builds it, written by the build (page_markup.mjs). */
+const elsewhere = `(pointer: coarse), (width < ${right}px), (height < ${bottom}px)`;
+const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px)`;
+const sheet = `/* The start-up window as the program builds it, written by the build (page_markup.mjs). The
+   page loads this sheet where the window shows at its natural size and place: ${here}. */
 :root {
 ${root}
 }
 
-@media (pointer: coarse), (width < ${right}px), (height < ${bottom}px) {
-  #sumora-desktop.written {
-    display: none;
-  }
+#sumora-desktop.written {
+  display: block;
 }
 
 ${rules.join("\n")}
@@ -124,11 +129,23 @@ const emptyMarkup = '<div id="sumora-desktop"></div>';
 if (template.split(emptyMarkup).length !== 2) {
   fail(`${templatePath} must hold the empty desktop ${emptyMarkup} once`);
 }
-let page = template.replace(emptyMarkup,
+const moduleName = /<script type="module" src="start.js" data-module="([^"]+)">/
+  .exec(template)?.[1];
+if (!moduleName) {
+  fail(`${templatePath} must start start.js with the program's module in data-module`);
+}
+const preloads = [
+  `<link rel="preload" href="${moduleName}" as="fetch" crossorigin media="${elsewhere}">`,
+  ...readdirSync(scriptFolder).filter((file) => file.endsWith(".js") && file !== "start.js")
+    .sort().map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
+  `<link rel="stylesheet" href="written.css" media="${here}">`,
+].join("\n");
+let page = template.replace('<script type="module"', `${preloads}\n<script type="module"`)
+  .replace(emptyMarkup,
   `<div id="sumora-desktop" class="written">\n${written}\n</div>`);
 if (document.title) {
   const title = document.title.replace(/&/g, "&amp;").replace(/</g, "&lt;");
   page = page.replace(/<title>[^<]*<\/title>/, `<title>${title}</title>`);
 }
 writeFileSync(join(site, "index.html"), page);
-writeFileSync(join(site, "page.css"), sheet);
+writeFileSync(join(site, "written.css"), sheet);

@@ -7,6 +7,7 @@ leaves a screenshot and the browser's console in SUMORA_E2E_ARTIFACTS, which CTe
 build folder's e2e-artifacts/."""
 
 import functools
+import gzip
 import http.server
 import os
 import pathlib
@@ -108,11 +109,37 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class SiteServer:
-    """The site folder on a free port of 127.0.0.1, in a thread of the test's process."""
+class CompressingHandler(QuietHandler):
+    """Sends the page's text files and its module gzip-compressed to a browser that takes it, as
+    static hosts do and as the folder's server snippets ask."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    COMPRESSED = {".html", ".css", ".js", ".wasm", ".webmanifest", ".ico"}
+
+    def do_GET(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if (path.suffix not in self.COMPRESSED or not path.is_file() or
+                "gzip" not in self.headers.get("Accept-Encoding", "")):
+            super().do_GET()
+            return
+        body = gzip.compress(path.read_bytes())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+class SiteServer:
+    """The site folder on a free port of 127.0.0.1, in a thread of the test's process; with
+    `compress`, as a static host serves it, text and module compressed."""
+
+    def __init__(self, folder, compress=False):
+        handler = functools.partial(CompressingHandler if compress else QuietHandler,
+                                    directory=str(folder))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -1,5 +1,5 @@
-// Starts the program once the page has painted the start-up window that the build wrote into it,
-// so that nothing competes with that paint, then lets the service worker keep the folder for the
+// Starts the program once the page has painted the start-up window that the build wrote into it
+// (where it shows), so that nothing competes with that paint, then lets the service worker keep the folder for the
 // next start without the network (after the start, so that the worker's download of the folder
 // never delays the window). index.html names the program's module in this script's data-module.
 
@@ -7,8 +7,11 @@ import { startProgram } from "./page.js";
 import { keepInput } from "./takeover.js";
 
 keepInput();
-// The frame's paint follows its animation frame callbacks; a task queued there runs after it.
-await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const written = document.querySelector("#sumora-desktop.written");
+if (written && getComputedStyle(written).display !== "none") {
+  // The frame's paint follows its animation frame callbacks; a task queued there runs after it.
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
 const url = document.querySelector("script[data-module]").dataset.module;
 const compiled = WebAssembly.compileStreaming(fetch(url)).catch((error) => error);
 await startProgram({ url, compiled });

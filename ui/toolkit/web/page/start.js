@@ -1,19 +1,21 @@
 // Starts the program once the page has painted the start-up window that the build wrote into it
-// (where it shows), so that nothing competes with that paint, then lets the service worker keep the folder for the
-// next start without the network (after the start, so that the worker's download of the folder
-// never delays the window). index.html names the program's module in this script's data-module.
+// (where it shows: where its style sheet, written.css, applies), so that nothing competes with
+// that paint: only this script and takeover.js load before it, the rest of the page's script and
+// the program's module after it. Then lets the service worker keep the folder for the next start
+// without the network (after the start, so that the worker's download of the folder never delays
+// the window). index.html names the program's module in this script's data-module.
 
-import { startProgram } from "./page.js";
 import { keepInput } from "./takeover.js";
 
 keepInput();
-const written = document.querySelector("#sumora-desktop.written");
-if (written && getComputedStyle(written).display !== "none") {
+const writtenStyle = document.querySelector("link[rel=stylesheet][href='written.css']");
+if (writtenStyle && matchMedia(writtenStyle.media).matches) {
   // The frame's paint follows its animation frame callbacks; a task queued there runs after it.
   await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 }
 const url = document.querySelector("script[data-module]").dataset.module;
 const compiled = WebAssembly.compileStreaming(fetch(url)).catch((error) => error);
+const { startProgram } = await import("./page.js");
 await startProgram({ url, compiled });
 
 // A new build's worker waits until this page has all of its files, then takes over from the

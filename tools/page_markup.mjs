@@ -110,9 +110,12 @@ const right = main.element.offsetLeft + parseFloat(main.client.style.width) + 2 
 const bottom = main.element.offsetTop + parseFloat(main.client.style.height) + 2 * border +
   titleBarHeight + (main.menuBar ? menuBarHeight : 0) + fitMargin;
 const elsewhere = `(pointer: coarse), (width < ${right}px), (height < ${bottom}px)`;
-const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px)`;
-const sheet = `/* The start-up window as the program builds it, written by the build (page_markup.mjs). The
-   page loads this sheet where the window shows at its natural size and place: ${here}. */
+// Nor where the browser runs no script: the written window would not work there.
+const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px) and ` +
+  "(scripting: enabled)";
+const sheet = `/* The start-up window as the program builds it, written by the build
+   (page_markup.mjs). The page loads this sheet where the window shows at its natural size and
+   place: ${here}. */
 :root {
 ${root}
 }

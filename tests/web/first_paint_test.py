@@ -124,6 +124,15 @@ class WrittenWindow(HeldModule):
         shown = self.js(WINDOW)
         self.assertFalse(shown["written"])
         self.assertEqual({**written, "written": False}, shown)
+        # The written window shows exactly where the program leaves its window at its natural
+        # size and place: where the frame and the fit's margin of 8 pixels fit the viewport.
+        sizes = self.js("""
+            const frame = document.querySelector('[data-window=frmSumora]');
+            const media = document.querySelector("link[href='written.css']").media;
+            return [frame.offsetLeft + frame.offsetWidth + 8,
+                    frame.offsetTop + frame.offsetHeight + 8,
+                    ...[...media.matchAll(/>= (\\d+)px/g)].map((found) => Number(found[1]))];""")
+        self.assertEqual(sizes[:2], sizes[2:])
         # The same picture, but for a few pixels of a glyph's edge: while the page is still
         # loading, Chromium draws a glyph's edge a little differently from one picture to the
         # next (the written window's own pictures differ so), and a window drawn at any other
@@ -150,6 +159,18 @@ class WrittenWindow(HeldModule):
         self.click("cmd3x7")
         self.keys(Keys.TAB)
         self.assertEqual(kept, self.js(WINDOW))
+
+
+class NoScript(page_driver.PageTest):
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        self.driver.get(self.server.url)
+
+    def test_without_script_the_page_says_so_and_shows_no_window(self):
+        shown = self.js("const shown = (e) => getComputedStyle(e).display !== 'none';"
+                        "return [shown(document.getElementById('sumora-desktop')),"
+                        " shown(document.querySelector('noscript p'))]")
+        self.assertEqual(shown, [False, True])
 
 
 class Phone(HeldModule):

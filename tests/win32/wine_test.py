@@ -546,6 +546,9 @@ class MainWindow(WineTest):
         by_message = self.text(mult, "frmSumora", "txtResult")
         self.driver("settext", "frmSumora", mult, "txtResult", "")
         self.click_at(main, "cmd4x6")
+        # The real click comes through the X server, which the driver's sync cannot wait for.
+        wait_until("the real click's answer",
+                   lambda: self.text(mult, "frmSumora", "txtResult") != "")
         self.assertEqual((by_message, self.text(mult, "frmSumora", "txtResult")), (" 24", " 24"))
         self.click_at(main, "optAddition")
         self.assertEqual(self.state()["title"], MAIN)

@@ -1,7 +1,7 @@
 """The start-up window that index.html holds: painted before the program's module has arrived,
 the same as the program's own window to the pixel, and what the user does on it handed to the
 program once it takes over, with the same outcome as on the program's window. Where the program
-would draw its window otherwise (a phone), the written one is not shown at all.
+would draw its window otherwise (a phone), or no script runs, the written one is not shown at all.
 
 The server holds back the module until the test lets it go, so that the written window can be
 looked at and used while it is alone."""
@@ -160,16 +160,15 @@ class WrittenWindow(HeldModule):
         self.keys(Keys.TAB)
         self.assertEqual(kept, self.js(WINDOW))
 
-
-class NoScript(page_driver.PageTest):
-    def setUp(self):
-        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
-        self.driver.get(self.server.url)
-
     def test_without_script_the_page_says_so_and_shows_no_window(self):
-        shown = self.js("const shown = (e) => getComputedStyle(e).display !== 'none';"
-                        "return [shown(document.getElementById('sumora-desktop')),"
-                        " shown(document.querySelector('noscript p'))]")
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get(self.server.url)
+            shown = self.js("const shown = (e) => getComputedStyle(e).display !== 'none';"
+                            "return [shown(document.getElementById('sumora-desktop')),"
+                            " shown(document.querySelector('noscript p'))]")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertEqual(shown, [False, True])
 
 

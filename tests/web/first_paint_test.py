@@ -171,11 +171,16 @@ class WrittenWindow(HeldModule):
             self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertEqual(shown, [False, True])
 
-
-class Phone(HeldModule):
-    phone = (360, 740)
-
     def test_a_phone_shows_no_written_window_but_the_programs_fitted(self):
+        cdp = self.driver.execute_cdp_cmd
+        cdp("Emulation.setDeviceMetricsOverride",
+            {"width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
+        self.addCleanup(cdp, "Emulation.clearDeviceMetricsOverride", {})
+        cdp("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        self.addCleanup(cdp, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Page.navigate", {"url": self.server.url})
+        self.wait_for("the phone's page", "return matchMedia('(pointer: coarse)').matches &&"
+                      " innerWidth === 360 && document.readyState !== 'loading'")
         desktop = self.js("const d = document.getElementById('sumora-desktop');"
                           "return [d.classList.contains('written'), getComputedStyle(d).display]")
         self.assertEqual(desktop, [True, "none"])

@@ -32,21 +32,23 @@ function(sumora_add_web_page target)
     # The app's icons: the window's 32-pixel picture scaled 6 and 16 times without smoothing.
     set(picture ${PROJECT_SOURCE_DIR}/ui/main_window/window_icon.txt)
     # The page's script, one ES module per part: start.js starts the program through page.js,
-    # which imports the rest.
+    # which imports the rest. Copied without their comment lines (tools/page_scripts.py).
     set(scripts desktop.js elements.js events.js menus.js page.js program.js start.js takeover.js
                 wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
+    set(scripts_tool ${PROJECT_SOURCE_DIR}/tools/page_scripts.py)
     set(copied ${SUMORA_WEB_MODULE} ${scripts} page.css favicon.ico icon-192.png icon-512.png)
     list(TRANSFORM copied PREPEND ${site}/ OUTPUT_VARIABLE files)
     add_custom_command(
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
-        COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${page}/page.css ${site}
+        COMMAND Python3::Interpreter ${scripts_tool} ${site} ${sources}
+        COMMAND ${CMAKE_COMMAND} -E copy ${page}/page.css ${site}
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
         COMMAND Python3::Interpreter ${SUMORA_PIXMAP_TOOL} ${picture}
                 --png ${site}/icon-192.png:6 --png ${site}/icon-512.png:16
-        DEPENDS ${target} ${sources} ${page}/page.css ${icon} pixmap_window_icon ${picture}
-                ${SUMORA_PIXMAP_TOOL}
+        DEPENDS ${target} ${sources} ${scripts_tool} ${page}/page.css ${icon} pixmap_window_icon
+                ${picture} ${SUMORA_PIXMAP_TOOL}
         COMMENT "Making the web page in ${site}"
         VERBATIM)
     find_program(SUMORA_NODE node REQUIRED)

@@ -10,7 +10,7 @@ import sys
 
 import conformance
 
-ORDER = ("qt", "windows", "web")
+ORDER = ("core", "qt", "windows", "web")
 
 
 def main(folders):

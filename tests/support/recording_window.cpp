@@ -30,6 +30,8 @@ std::string reasonText(toolkit::FocusReason reason) {
             return "on activation";
         case toolkit::FocusReason::Unavailable:
             return "on from a disabled control";
+        case toolkit::FocusReason::Press:
+            return "by a press";
         case toolkit::FocusReason::First:
             break;
     }
@@ -62,7 +64,7 @@ std::string RecordingWindow::typedText(ControlId textBox) const {
 void RecordingWindow::showText(ControlId textBox, std::string_view text) {
     calls.push_back("setText " + name(textBox) + " " + std::string(text));
     texts_.at(textBox) = text;
-    if (focus_ == textBox) {
+    if (focused() == textBox) {
         selected_ = false;
     }
 }
@@ -81,10 +83,7 @@ void RecordingWindow::announce(ControlId textBox, std::string_view text) {
 
 void RecordingWindow::setVisible(bool visible) {
     calls.push_back("setVisible" + onOff(visible));
-    if (visible && !shown_ && !focus_) {
-        focusFirst();
-    }
-    shown_ = visible;
+    setShown(visible);
 }
 
 toolkit::NativeHandle RecordingWindow::nativeHandle() const {
@@ -114,7 +113,7 @@ void RecordingWindow::focus(std::string_view control) {
     if (!toolkit::takesFocus(controlSpec(id).kind)) {
         throw std::logic_error(std::string(control) + " does not take the focus");
     }
-    focus_ = id;
+    noteFocus(id);
     selected_ = false;
 }
 
@@ -158,19 +157,19 @@ bool RecordingWindow::isChecked(std::string_view item) const {
 }
 
 std::string RecordingWindow::focusName() const {
-    return focus_ ? name(*focus_) : std::string{};
+    const std::optional<ControlId> focus = focused();
+    return focus ? name(*focus) : std::string{};
 }
 
-void RecordingWindow::moveFocus(ControlId control, toolkit::FocusReason reason, bool selectText) {
+void RecordingWindow::showFocus(ControlId control, toolkit::FocusReason reason, bool selectText) {
     calls.push_back("focus " + name(control) + " " + reasonText(reason));
-    focus_ = control;
     selected_ = selectText;
 }
 
 void RecordingWindow::press(ControlId control) {
     calls.push_back("press " + name(control));
     if (controlSpec(control).kind == ControlKind::OptionButton) {
-        focus_ = control;  // as a click on it gives it the focus
+        noteFocus(control);  // as a click on it gives it the focus
     }
     clickControl(control);
 }

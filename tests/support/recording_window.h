@@ -85,7 +85,6 @@ class RecordingWindow final : public toolkit::BuiltWindow {
     [[nodiscard]] bool isEnabled(std::string_view control) const;
     [[nodiscard]] bool isChosen(std::string_view option) const;
     [[nodiscard]] bool isChecked(std::string_view item) const;
-    [[nodiscard]] bool isShown() const { return shown_; }
     // The name of the focused control; empty when none has the focus.
     [[nodiscard]] std::string focusName() const;
     // Whether the focused text box's whole text is selected.
@@ -99,8 +98,7 @@ class RecordingWindow final : public toolkit::BuiltWindow {
     void showEnabled(toolkit::ControlId control, bool enabled) override;
     void announce(toolkit::ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] std::optional<toolkit::ControlId> focused() const override { return focus_; }
-    void moveFocus(toolkit::ControlId control, toolkit::FocusReason reason,
+    void showFocus(toolkit::ControlId control, toolkit::FocusReason reason,
                    bool selectText) override;
     void press(toolkit::ControlId control) override;
     void openMenu(toolkit::MenuId title) override;
@@ -111,9 +109,7 @@ class RecordingWindow final : public toolkit::BuiltWindow {
 
     std::string title_;
     std::vector<std::string> texts_;  // what each text box holds
-    bool shown_ = false;
     bool selected_ = false;
-    std::optional<toolkit::ControlId> focus_;
     // Bound by the base before it is built; the base only keeps the reference.
     detail::FormSink sink_;
 };

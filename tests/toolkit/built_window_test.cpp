@@ -87,7 +87,7 @@ class ShowingWindow final : public BuiltWindow {
         shown.push_back("say " + controlSpec(textBox).name + " " + std::string(text));
     }
     [[nodiscard]] std::optional<ControlId> focused() const override { return focus; }
-    void moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) override {
+    void showFocus(ControlId control, FocusReason /*reason*/, bool selectText) override {
         focus = control;
         shown.push_back("focus " + controlSpec(control).name + (selectText ? " selected" : ""));
     }

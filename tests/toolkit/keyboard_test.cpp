@@ -53,6 +53,8 @@ class RecordingTarget final : public KeyboardTarget {
                 return " on activation";
             case FocusReason::Unavailable:
                 return " on from a disabled control";
+            case FocusReason::Press:
+                return " by a press";
             case FocusReason::First:
                 break;
         }

@@ -19,7 +19,7 @@ WindowSpec checkedLayout(WindowSpec spec) {
 }  // namespace
 
 BuiltWindow::BuiltWindow(WindowSpec spec, WindowEvents& events)
-    : spec_(checkedLayout(std::move(spec))), keyboard_(spec_), events_(events) {
+    : spec_(checkedLayout(std::move(spec))), keyboard_(spec_), events_(events), menus_(spec_.menu) {
     captions_.reserve(spec_.controls.size());
     enabled_.reserve(spec_.controls.size());
     for (ControlId id = 0; id < spec_.controls.size(); ++id) {
@@ -91,6 +91,76 @@ bool BuiltWindow::available(ControlId control) const {
         }
     }
     return true;
+}
+
+void BuiltWindow::moveFocus(ControlId control, FocusReason reason, bool selectText) {
+    focus_ = control;
+    showFocus(control, reason, selectText);
+}
+
+bool BuiltWindow::pressTakesFocus(ControlId control) const {
+    return takesFocus(controlSpec(control).kind) && available(control);
+}
+
+void BuiltWindow::setShown(bool shown) {
+    if (!shown) {
+        closeMenu();
+    }
+    shown_ = shown;
+    // Shown for the first time, the focus goes to the first place that takes it, unless the
+    // form's Load has already put it somewhere.
+    if (shown && !std::exchange(shownBefore_, true) && !focused()) {
+        focusFirst();
+    }
+}
+
+void BuiltWindow::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    if (!active) {
+        closeMenu();
+        deactivated();
+    }
+    active_ = active;
+    if (active) {
+        activated();
+    }
+    showActive(active);
+}
+
+bool BuiltWindow::key(const KeyStroke& stroke) {
+    if (menuOpen()) {
+        if (!(stroke.alt && stroke.key == Key::Character)) {
+            carryOut(menus_.key(menuKey(stroke), stroke.character));
+            return true;
+        }
+        closeMenu();
+    }
+    return handleKey(stroke);
+}
+
+void BuiltWindow::openDrawnMenu(MenuId title) {
+    menus_.open(title, true);
+    showMenu(menus_.openTitle(), menus_.marked());
+}
+
+void BuiltWindow::closeMenu() {
+    if (menuOpen()) {
+        menus_.close();
+        showMenu(std::nullopt, std::nullopt);
+    }
+}
+
+void BuiltWindow::carryOut(const MenuWalk::Outcome& outcome) {
+    using Kind = MenuWalk::Outcome::Kind;
+    if (outcome.kind == Kind::Nothing) {
+        return;
+    }
+    showMenu(menus_.openTitle(), menus_.marked());
+    if (outcome.kind == Kind::Chosen) {
+        reportMenu(outcome.item);
+    }
 }
 
 void BuiltWindow::deactivated() {

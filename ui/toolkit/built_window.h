@@ -2,10 +2,11 @@
 
 // What every backend's window keeps and decides the same way, written once: its own copy of the
 // checked layout, its keyboard, the sink it reports to, the captions it shows (kept in step with
-// the access keys), its menu's check marks, which controls are enabled and where the focus goes
-// when the focused one is disabled or the window becomes active again, the chosen option button,
-// what is read out, and the names that assistive technology reads. A backend's window derives
-// from it and holds only what its platform does.
+// the access keys), its menu's check marks, which controls are enabled, the focused control and
+// where the focus goes when the window is first shown, when the focused control is disabled or
+// when the window becomes active again, whether it is shown and active, the chosen option button,
+// the open menu of a backend that draws its menus, what is read out, and the names that assistive
+// technology reads. A backend's window derives from it and holds only what its platform does.
 
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
+#include "ui/toolkit/menu_walk.h"
 #include "ui/toolkit/window.h"
 
 namespace sumora::toolkit {
@@ -54,6 +56,9 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // A key stroke that the platform reported: decided by the core and carried out here. False
     // when it is left to the platform's control.
     bool handleKey(const KeyStroke& stroke) { return keyboard_.handle(stroke, *this); }
+    // A key stroke for the window, where a menu that the backend draws may be open: the open menu
+    // takes every key but Alt and a letter, which closes it and is the window's access key again.
+    bool key(const KeyStroke& stroke);
     [[nodiscard]] KeyDecision decideKey(const KeyStroke& stroke) const {
         return keyboard_.decide(stroke, *this);
     }
@@ -62,6 +67,30 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // that goes inactive and gives it back, or its next place, when the window is active again.
     void deactivated();
     void activated();
+
+    // The focused control as the core keeps it: where the core put the focus last, or where the
+    // platform reported that it moved it (noteFocus).
+    [[nodiscard]] std::optional<ControlId> focused() const override { return focus_; }
+    // Puts the focus on the control: the core keeps it, the platform shows it (showFocus).
+    void moveFocus(ControlId control, FocusReason reason, bool selectText) final;
+    // The platform moved the focus to the control by itself (a click into it).
+    void noteFocus(ControlId control) { focus_ = control; }
+    // Whether a press of the pointer on the control gives it the focus, as a click does.
+    [[nodiscard]] bool pressTakesFocus(ControlId control) const;
+    [[nodiscard]] bool isShown() const { return shown_; }
+    [[nodiscard]] bool isActive() const { return active_; }
+    // The desktop's word: the window is shown or hidden, active or not.
+    void setShown(bool shown);
+    void setActive(bool active);
+    // Active with the focus where the platform put it, with nothing to give back.
+    void markActive() { active_ = true; }
+
+    // A menu that the backend draws (menuDrawn): its title or item clicked, the pointer over it,
+    // or closed from outside (a press elsewhere, the page losing the focus).
+    [[nodiscard]] bool menuOpen() const { return menus_.openTitle().has_value(); }
+    void menuClicked(MenuId entry) { carryOut(menus_.click(entry)); }
+    void menuHovered(MenuId entry) { carryOut(menus_.hover(entry)); }
+    void closeMenu();
 
   protected:
     // What the user did, reported to the form through the sink.
@@ -81,6 +110,18 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // Says a text that the program wrote into a box the user cannot type into through assistive
     // technology, every time, even when it is the text the box already showed.
     virtual void announce(ControlId textBox, std::string_view text) = 0;
+    // Gives the control the platform's keyboard focus, its whole text selected when `selectText`
+    // (else its selection as it was).
+    virtual void showFocus(ControlId control, FocusReason reason, bool selectText) = 0;
+    // A backend that draws its menus shows the open one (none: every menu closed) with its marked
+    // item; the keyboard then belongs to the focused control again.
+    virtual void showMenu(std::optional<MenuId> /*title*/, std::optional<MenuId> /*marked*/) {}
+    // The window became active or inactive; it has already given the focus back where the core
+    // says (activated).
+    virtual void showActive(bool /*active*/) {}
+
+    // Opens the menu as the keyboard opens it, for a backend that draws its menus.
+    void openDrawnMenu(MenuId title);
 
   private:
     const WindowSpec spec_;
@@ -90,7 +131,14 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     std::vector<char> checked_;  // per menu entry
     std::vector<char> enabled_;  // per control
     std::optional<ControlId> chosen_;
+    std::optional<ControlId> focus_;
     std::optional<ControlId> lastFocus_;  // when the window last went inactive
+    MenuWalk menus_;
+    bool shown_ = false;
+    bool shownBefore_ = false;
+    bool active_ = false;
+
+    void carryOut(const MenuWalk::Outcome& outcome);
 };
 
 }  // namespace sumora::toolkit

@@ -81,6 +81,7 @@ bool selectsText(ControlKind kind, FocusReason reason) {
         case FocusReason::Arrow:
         case FocusReason::First:
         case FocusReason::Activation:
+        case FocusReason::Press:
             break;
     }
     return false;

@@ -27,6 +27,7 @@ enum class FocusReason {
     First,        // the window's first place, when it is built
     Activation,   // the window became active again
     Unavailable,  // the focused control was disabled: the focus goes on as Tab takes it
+    Press,        // an option button chosen by a key, which gives it the focus as a click does
 };
 
 // A text box that gets the focus by Tab, Shift+Tab, an access key, or by going on from a control

@@ -90,7 +90,6 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
     menus_->setPalette(standard_);
     buildClientArea();
     place();
-    focusFirst();
 }
 
 FormWindow::~FormWindow() = default;
@@ -209,7 +208,7 @@ std::optional<ControlId> FormWindow::focused() const {
     return receiver_ ? receiver_ : idOf(top_->focusWidget());
 }
 
-void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
+void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
     // Qt's other reason leaves a line edit's selection alone; the core says whether to select.
     QWidget* widget = controls_.at(control);
     widget->setFocus(Qt::OtherFocusReason);
@@ -249,12 +248,11 @@ void FormWindow::activate() {
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
         top_->hide();
+        setShown(false);
         return;
     }
     if (!top_->isVisible()) {
-        if (top_->focusWidget() == nullptr) {
-            focusFirst();
-        }
+        setShown(true);
         if (owner_ != nullptr || spec().frame == WindowFrame::TitleOnlyTool) {
             keepOffTaskBar(*top_);
         }

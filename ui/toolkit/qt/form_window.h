@@ -79,7 +79,7 @@ class FormWindow final : public BuiltWindow {
     void announce(ControlId textBox, std::string_view text) override;
 
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId control, FocusReason reason, bool selectText) override;
+    void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override;
 

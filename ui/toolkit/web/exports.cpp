@@ -2,6 +2,7 @@
 // (page::run), the window by the number it was built with, and a control or menu entry by its
 // index in the window's layout; the session and the window check the numbers.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,27 +17,12 @@ namespace {
 
 using sumora::toolkit::ControlId;
 using sumora::toolkit::MenuId;
+using sumora::toolkit::PointerKind;
 using sumora::toolkit::web::FormWindow;
 using sumora::toolkit::web::Session;
 
 FormWindow& windowOf(void* session, int window) {
     return static_cast<Session*>(session)->window(window);
-}
-
-ControlId controlOf(const FormWindow& window, int control) {
-    if (control < 0 || static_cast<std::size_t>(control) >= window.spec().controls.size()) {
-        sumora::fail(std::out_of_range("the page named control " + std::to_string(control) +
-                                       " of " + window.spec().name));
-    }
-    return static_cast<ControlId>(control);
-}
-
-MenuId menuOf(const FormWindow& window, int entry) {
-    if (entry < 0 || static_cast<std::size_t>(entry) >= window.spec().menu.size()) {
-        sumora::fail(std::out_of_range("the page named menu entry " + std::to_string(entry) +
-                                       " of " + window.spec().name));
-    }
-    return static_cast<MenuId>(entry);
 }
 
 // The flags of the page's key events.
@@ -55,12 +41,12 @@ constexpr unsigned kComposing = 32U;
 
 SUMORA_EXPORT("clicked") void sumoraClicked(void* session, int window, int control) {
     FormWindow& target = windowOf(session, window);
-    target.clicked(controlOf(target, control));
+    target.clicked(target.control(control));
 }
 
 SUMORA_EXPORT("chosen") void sumoraChosen(void* session, int window, int control) {
     FormWindow& target = windowOf(session, window);
-    target.chosen(controlOf(target, control));
+    target.chosen(target.control(control));
 }
 
 // Where the page writes an event's texts before it reports the event.
@@ -87,18 +73,25 @@ int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength, 
                : 0;
 }
 
-// 1 when the browser may move the focus to what was pressed.
+// The pointer's kind in the page's numbering: 0 a mouse, 1 a finger, 2 a pen. 1 when the browser
+// may move the focus to what was pressed.
 SUMORA_EXPORT("pointerDown")
-int sumoraPointerDown(void* session, int window, int control, int onMenu) {
-    return static_cast<Session*>(session)->pointerDown(window, control, onMenu != 0) ? 1 : 0;
+int sumoraPointerDown(void* session, int window, int control, int onMenu, int kind) {
+    constexpr std::array<PointerKind, 3> kKinds{PointerKind::Mouse, PointerKind::Touch,
+                                                PointerKind::Pen};
+    const PointerKind pointer =
+        kind >= 0 && kind < 3 ? kKinds.at(static_cast<std::size_t>(kind)) : PointerKind::Mouse;
+    return static_cast<Session*>(session)->pointerDown(window, control, onMenu != 0, pointer) ? 1
+                                                                                              : 0;
 }
 
-SUMORA_EXPORT("focusEntered") void sumoraFocusEntered(void* session, int window) {
-    static_cast<Session*>(session)->focusEntered(window);
+// Control -1: the window itself.
+SUMORA_EXPORT("focusMoved") void sumoraFocusMoved(void* session, int window, int control) {
+    static_cast<Session*>(session)->focusMoved(window, control);
 }
 
 SUMORA_EXPORT("focusLeft") void sumoraFocusLeft(void* session) {
-    static_cast<Session*>(session)->focusLeft();
+    static_cast<Session*>(session)->desktop().focusLeft();
 }
 
 // The viewport's size, the main window's frame and whether the screen is a touch screen (1).
@@ -119,12 +112,12 @@ void sumoraWindowDragged(void* session, int window, double left, double top, dou
 
 SUMORA_EXPORT("menuClicked") void sumoraMenuClicked(void* session, int window, int entry) {
     FormWindow& target = windowOf(session, window);
-    target.menuClicked(menuOf(target, entry));
+    target.menuClicked(target.menuEntry(entry));
 }
 
 SUMORA_EXPORT("menuHovered") void sumoraMenuHovered(void* session, int window, int entry) {
     FormWindow& target = windowOf(session, window);
-    target.menuHovered(menuOf(target, entry));
+    target.menuHovered(target.menuEntry(entry));
 }
 
 SUMORA_EXPORT("closeClicked") void sumoraCloseClicked(void* session, int window) {

@@ -69,11 +69,7 @@ std::int32_t pageColour(const std::optional<Colour>& colour) {
 
 FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop,
                        page::WindowNumber number, int layer)
-    : BuiltWindow(std::move(spec), events),
-      desktop_(desktop),
-      number_(number),
-      layer_(layer),
-      menus_(this->spec().menu) {
+    : BuiltWindow(std::move(spec), events), desktop_(desktop), number_(number), layer_(layer) {
     const WindowSpec& layout = this->spec();
     page::createWindow(number_, layer_,
                        layout.frame == WindowFrame::TitleOnlyTool ? page::WindowKind::TitleOnly
@@ -115,10 +111,11 @@ FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop,
     for (const ControlId id : byTabPlace) {
         build(id, layers, built);
     }
-    focusFirst();
+    desktop_.add(*this);
 }
 
 FormWindow::~FormWindow() {
+    desktop_.remove(*this);
     page::removeWindow(number_);
 }
 
@@ -210,44 +207,37 @@ void FormWindow::showEnabled(ControlId control, bool enabled) {
 
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
-        if (menus_.openTitle()) {
-            menus_.close();
-            showMenu();
-        }
-        page::showWindow(number_, false);
-        visible_ = false;
         desktop_.hidden(*this);
+        page::showWindow(number_, false);
         return;
     }
-    visible_ = true;
     // Shown in front of the windows of its layer, and active.
     page::showWindow(number_, true);
     desktop_.shown(*this);
 }
 
-void FormWindow::activate() {
-    active_ = true;
-    activated();
+void FormWindow::showActive(bool active) {
     const std::optional<ControlId> now = focused();
-    if (!now || !available(*now)) {
+    if (active && (!now || !available(*now))) {
         // Nothing can take the focus: the window itself holds the keyboard.
         page::focusControl(number_, -1, false, true);
     }
 }
 
-void FormWindow::deactivate() {
-    deactivated();
-    active_ = false;
+ControlId FormWindow::control(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= spec().controls.size()) {
+        fail(std::out_of_range("the page named control " + std::to_string(index) + " of " +
+                               spec().name));
+    }
+    return static_cast<ControlId>(index);
 }
 
-bool FormWindow::pressTakesFocus(int control) const {
-    if (control < 0 || static_cast<std::size_t>(control) >= spec().controls.size()) {
-        return false;
+MenuId FormWindow::menuEntry(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= spec().menu.size()) {
+        fail(std::out_of_range("the page named menu entry " + std::to_string(index) + " of " +
+                               spec().name));
     }
-    const auto id = static_cast<ControlId>(control);
-    const ControlKind kind = controlSpec(id).kind;
-    return available(id) && (kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-                             kind == ControlKind::OptionButton);
+    return static_cast<MenuId>(index);
 }
 
 NativeHandle FormWindow::nativeHandle() const {
@@ -275,16 +265,8 @@ void FormWindow::showChecked(MenuId item, bool checked) {
     page::setMenuChecked(number_, asInt(item), checked);
 }
 
-std::optional<ControlId> FormWindow::focused() const {
-    const int control = page::focusedControl(number_);
-    if (control < 0 || static_cast<std::size_t>(control) >= spec().controls.size()) {
-        return std::nullopt;
-    }
-    return static_cast<ControlId>(control);
-}
-
-void FormWindow::moveFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
-    page::focusControl(number_, asInt(control), selectText, active_ && visible_);
+void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
+    page::focusControl(number_, asInt(control), selectText, focusNow());
 }
 
 void FormWindow::press(ControlId control) {
@@ -294,7 +276,7 @@ void FormWindow::press(ControlId control) {
             break;
         case ControlKind::OptionButton:
             page::setChosen(number_, asInt(control));
-            page::focusControl(number_, asInt(control), false, active_ && visible_);
+            moveFocus(control, FocusReason::Press, false);
             reportChosen(control);
             break;
         case ControlKind::Label:
@@ -304,31 +286,13 @@ void FormWindow::press(ControlId control) {
     }
 }
 
-void FormWindow::openMenu(MenuId title) {
-    menus_.open(title, true);
-    showMenu();
-}
-
-void FormWindow::showMenu() {
-    const std::optional<MenuId> title = menus_.openTitle();
-    const std::optional<MenuId> marked = menus_.marked();
+void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> marked) {
     page::showMenu(number_, title ? asInt(*title) : -1, marked ? asInt(*marked) : -1);
     // A closed menu gives the keyboard back to the control that had it.
     if (!title) {
         if (const std::optional<ControlId> focus = focused()) {
-            page::focusControl(number_, asInt(*focus), false, active_ && visible_);
+            page::focusControl(number_, asInt(*focus), false, focusNow());
         }
-    }
-}
-
-void FormWindow::carryOut(const MenuWalk::Outcome& outcome) {
-    using Kind = MenuWalk::Outcome::Kind;
-    if (outcome.kind == Kind::Nothing) {
-        return;
-    }
-    showMenu();
-    if (outcome.kind == Kind::Chosen) {
-        reportMenu(outcome.item);
     }
 }
 
@@ -342,34 +306,6 @@ void FormWindow::clicked(ControlId control) {
 void FormWindow::chosen(ControlId control) {
     if (controlSpec(control).kind == ControlKind::OptionButton) {
         reportChosen(control);
-    }
-}
-
-bool FormWindow::key(const KeyStroke& stroke) {
-    if (menus_.openTitle()) {
-        // Alt and a letter is the window's access key again; any other key is the menu's.
-        if (!(stroke.alt && stroke.key == Key::Character)) {
-            carryOut(menus_.key(menuKey(stroke), stroke.character));
-            return true;
-        }
-        menus_.close();
-        showMenu();
-    }
-    return handleKey(stroke);
-}
-
-void FormWindow::menuClicked(MenuId entry) {
-    carryOut(menus_.click(entry));
-}
-
-void FormWindow::menuHovered(MenuId entry) {
-    carryOut(menus_.hover(entry));
-}
-
-void FormWindow::menuDismissed() {
-    if (menus_.openTitle()) {
-        menus_.close();
-        showMenu();
     }
 }
 

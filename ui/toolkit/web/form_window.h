@@ -18,8 +18,8 @@
 //   frames holding controls ......... yes, at any depth
 //   menus with check marks .......... yes, drawn by the page; their keys the core's menu walk
 //   access keys, Tab, arrows ........ yes, the core's; the browser keeps a few keys (docs/web.md)
-//   activation ...................... the session is the window manager: the core says where the
-//                                     focus goes and which window becomes active
+//   activation ...................... the core's desktop is the window manager: it says which
+//                                     window is active and where the focus goes
 //   title-only tool frame, owner .... yes: a title bar alone; a layer in front of the owner's
 
 #include <optional>
@@ -27,28 +27,11 @@
 #include <vector>
 
 #include "ui/toolkit/built_window.h"
-#include "ui/toolkit/menu_walk.h"
+#include "ui/toolkit/desktop.h"
 #include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
 
 namespace sumora::toolkit::web {
-
-class FormWindow;
-
-// What the page's windows share, as a desktop's window manager holds it: which window is active.
-// A window tells it when it is shown or hidden.
-class Desktop {
-  public:
-    Desktop() = default;
-    Desktop(const Desktop&) = delete;
-    Desktop& operator=(const Desktop&) = delete;
-    Desktop(Desktop&&) = delete;
-    Desktop& operator=(Desktop&&) = delete;
-    virtual ~Desktop() = default;
-
-    virtual void shown(FormWindow& window) = 0;
-    virtual void hidden(FormWindow& window) = 0;
-};
 
 class FormWindow final : public BuiltWindow {
   public:
@@ -69,28 +52,15 @@ class FormWindow final : public BuiltWindow {
 
     [[nodiscard]] int layer() const { return layer_; }
     [[nodiscard]] page::WindowNumber number() const { return number_; }
-    [[nodiscard]] bool visible() const { return visible_; }
-
-    // The desktop makes the window active, which gives it the keyboard where the core says, or
-    // takes that away.
-    void activate();
-    void deactivate();
-    // Active with the focus where the browser put it.
-    void markActive() { active_ = true; }
-    // Whether a press of the pointer on the control gives it the focus (-1: on no control).
-    [[nodiscard]] bool pressTakesFocus(int control) const;
-    [[nodiscard]] bool menuOpen() const { return menus_.openTitle().has_value(); }
+    // The control or menu entry that the page numbers so. A number that the window does not have
+    // is a programming error of the page.
+    [[nodiscard]] ControlId control(int index) const;
+    [[nodiscard]] MenuId menuEntry(int index) const;
 
     // What the page reports. A command button or label clicked (by the mouse, or Space on a
     // button); an option button that the browser shows chosen.
     void clicked(ControlId control);
     void chosen(ControlId control);
-    // True when the stroke was taken: the page then keeps it from the browser.
-    bool key(const KeyStroke& stroke);
-    void menuClicked(MenuId entry);
-    void menuHovered(MenuId entry);
-    // A press outside the open menu.
-    void menuDismissed();
     void closeClicked() { reportClose(); }
 
   private:
@@ -101,24 +71,22 @@ class FormWindow final : public BuiltWindow {
     void showEnabled(ControlId control, bool enabled) override;
     void announce(ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId control, FocusReason reason, bool selectText) override;
+    void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
-    void openMenu(MenuId title) override;
+    void openMenu(MenuId title) override { openDrawnMenu(title); }
+    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked) override;
+    void showActive(bool active) override;
 
     void buildMenu();
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
-    void showMenu();
-    void carryOut(const MenuWalk::Outcome& outcome);
+    // Whether the page gives the keyboard focus now, or only marks where it goes.
+    [[nodiscard]] bool focusNow() const { return isActive() && isShown(); }
 
     Desktop& desktop_;
     const page::WindowNumber number_;
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
-    MenuWalk menus_;
-    bool visible_ = false;
-    bool active_ = false;
 };
 
 }  // namespace sumora::toolkit::web

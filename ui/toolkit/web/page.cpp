@@ -60,7 +60,6 @@ SUMORA_PAGE_IMPORT("copyText") void pageCopyText(char* to);
 SUMORA_PAGE_IMPORT("announce") void pageAnnounce(int window, Text text, Size length);
 SUMORA_PAGE_IMPORT("focusControl")
 void pageFocusControl(int window, int control, int selectAll, int now);
-SUMORA_PAGE_IMPORT("focusedControl") int pageFocusedControl(int window);
 
 SUMORA_PAGE_IMPORT("setColourProperty")
 void pageSetColourProperty(Text name, Size length, std::uint32_t colour);
@@ -199,10 +198,6 @@ void announce(WindowNumber window, std::string_view text) {
 
 void focusControl(WindowNumber window, int control, bool selectAll, bool now) {
     pageFocusControl(window, control, selectAll ? 1 : 0, now ? 1 : 0);
-}
-
-int focusedControl(WindowNumber window) {
-    return pageFocusedControl(window);
 }
 
 void setColourProperty(std::string_view name, std::uint32_t colour) {

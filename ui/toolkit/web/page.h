@@ -109,8 +109,6 @@ void announce(WindowNumber window, std::string_view text);
 // Makes the control the window's focus control, and with `now` gives it the keyboard focus, its
 // text selected with `selectAll`. Control -1: the window itself takes the focus.
 void focusControl(WindowNumber window, int control, bool selectAll, bool now);
-// The control that has, or last had, the window's keyboard focus; -1 for none.
-[[nodiscard]] int focusedControl(WindowNumber window);
 
 // A CSS custom property of the page, `--name`, as a colour.
 void setColourProperty(std::string_view name, std::uint32_t colour);

@@ -30,8 +30,7 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
     // An owned window lies a layer in front of its owner, so it stays in front of it.
     const auto found = std::find(windows_.begin(), windows_.end(), owner);
     const int layer = found == windows_.end() ? 0 : (*found)->layer() + 1;
-    Desktop& desktop = *this;
-    auto window = std::make_unique<FormWindow>(layout, events, desktop,
+    auto window = std::make_unique<FormWindow>(layout, events, desktop_,
                                                static_cast<int>(windows_.size()), layer);
     windows_.push_back(window.get());
     return window;
@@ -44,31 +43,24 @@ std::span<char> Session::inbox(std::size_t length) {
 
 bool Session::keyDown(const BrowserKey& key) {
     const std::optional<KeyStroke> stroke = keyStroke(key);
-    return stroke && active_ != nullptr && active_->key(*stroke);
+    return stroke && desktop_.key(*stroke);
 }
 
-bool Session::pointerDown(int window, int control, bool onMenu) {
-    for (FormWindow* open : windows_) {
-        if (open->menuOpen() && !(onMenu && open->number() == window)) {
-            open->menuDismissed();
+bool Session::pointerDown(int window, int control, bool onMenu, PointerKind kind) {
+    PointerPress press{.onMenu = onMenu, .kind = kind};
+    if (window >= 0) {
+        FormWindow& pressed = this->window(window);
+        press.window = &pressed;
+        if (control >= 0) {
+            press.control = pressed.control(control);
         }
     }
-    if (window < 0) {
-        return false;
-    }
-    FormWindow& pressed = this->window(window);
-    if (&pressed != active_ && pressed.visible()) {
-        makeActive(pressed);
-    }
-    return pressed.pressTakesFocus(control);
+    return desktop_.pointerDown(press);
 }
 
-void Session::focusLeft() {
-    for (FormWindow* open : windows_) {
-        if (open->menuOpen()) {
-            open->menuDismissed();
-        }
-    }
+void Session::focusMoved(int window, int control) {
+    FormWindow& moved = this->window(window);
+    desktop_.focusMoved(moved, control >= 0 ? std::optional(moved.control(control)) : std::nullopt);
 }
 
 void Session::viewportChanged(const Viewport viewport, const FrameRect& main,
@@ -87,44 +79,11 @@ void Session::windowDragged(const int window, const PagePoint wanted, const doub
     page::placeWindow(dragged.number(), placed.left, placed.top);
 }
 
-void Session::focusEntered(int window) {
-    FormWindow& entered = this->window(window);
-    if (&entered == active_ || !entered.visible()) {
-        return;
-    }
-    if (active_ != nullptr) {
-        active_->deactivate();
-    }
-    active_ = &entered;
-    entered.markActive();
-}
-
 void Session::activate(Window& window) {
     const auto found = std::find(windows_.begin(), windows_.end(), &window);
-    if (found != windows_.end() && (*found)->visible()) {
-        makeActive(**found);
+    if (found != windows_.end()) {
+        desktop_.activate(**found);
     }
-}
-
-void Session::makeActive(FormWindow& window) {
-    if (active_ != nullptr && active_ != &window) {
-        active_->deactivate();
-    }
-    active_ = &window;
-    window.activate();
-}
-
-void Session::shown(FormWindow& window) {
-    makeActive(window);
-}
-
-void Session::hidden(FormWindow& window) {
-    if (active_ != &window) {
-        return;
-    }
-    // Which window is active next is the registry's to say (activate).
-    window.deactivate();
-    active_ = nullptr;
 }
 
 void Session::quit() {

@@ -2,14 +2,15 @@
 
 // A run of the program in the page: the page's side of the core's form registry, which builds
 // the forms' windows as elements of the page, ends the program and opens addresses, and the
-// page's desktop, which knows the active window: the keys go to it, a press of the pointer in
-// another window makes that one active. start() makes one and hands it to the page, which calls
-// it through the exports from then on.
+// core's desktop, which is the page's window manager: it knows the active window, the keys go to
+// it, a press of the pointer in another window makes that one active. start() makes one and hands
+// it to the page, which calls it through the exports from then on.
 
 #include <cstddef>
 #include <memory>
 #include <span>
 
+#include "ui/toolkit/desktop.h"
 #include "ui/toolkit/form_registry.h"
 #include "ui/toolkit/project.h"
 #include "ui/toolkit/web/desktop_fit.h"
@@ -18,7 +19,7 @@
 
 namespace sumora::toolkit::web {
 
-class Session final : private Backend, private Desktop {
+class Session final : private Backend {
   public:
     // Hands the page the standard colours.
     explicit Session(ProjectDescription project);
@@ -37,20 +38,17 @@ class Session final : private Backend, private Desktop {
     // Room for the page to write `length` bytes of an event's texts into, before it reports the
     // event; valid until the next call.
     [[nodiscard]] std::span<char> inbox(std::size_t length);
+    [[nodiscard]] Desktop& desktop() { return desktop_; }
     // A key pressed, for the active window. True when the program took it: the page then keeps
     // it from the browser.
     bool keyDown(const BrowserKey& key);
     // The pointer pressed in window `window` (-1: outside every window), on control `control`
-    // (-1: on none), in the window's menu bar or open menu or not. A press outside an open menu
-    // closes it; a press in a window that is not active makes it active. True when the browser
-    // may move the focus to what was pressed.
-    bool pointerDown(int window, int control, bool onMenu);
-    // The browser moved the keyboard focus into the window by itself (from its own address bar,
-    // say): the window is the active one from now on, its focus where the browser put it.
-    void focusEntered(int window);
-    // The page or the browser's window lost the keyboard focus: every open menu closes, as a
-    // desktop's menus do when another program is brought to the front.
-    void focusLeft();
+    // (-1: on none), in the window's menu bar or open menu or not (Desktop::pointerDown). True
+    // when the browser may move the focus to what was pressed.
+    bool pointerDown(int window, int control, bool onMenu, PointerKind kind);
+    // The browser moved the keyboard focus to control `control` (-1: the window itself) of the
+    // window by itself: a press, or its own focus order coming in from its address bar.
+    void focusMoved(int window, int control);
     // The viewport's size, the main window's frame in the windows' own coordinates, and whether
     // the screen is a touch screen: the page draws the windows as fitDesktop says.
     void viewportChanged(Viewport viewport, const FrameRect& main, bool touchScreen);
@@ -65,13 +63,10 @@ class Session final : private Backend, private Desktop {
     void activate(Window& window) override;
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
-    void shown(FormWindow& window) override;
-    void hidden(FormWindow& window) override;
-    void makeActive(FormWindow& window);
 
     // In the order built; the registry owns them and takes them down before this list goes.
     std::vector<FormWindow*> windows_;
-    FormWindow* active_ = nullptr;
+    Desktop desktop_;
     std::vector<char> inbox_;
     Viewport viewport_;
     DesktopFit fit_;

@@ -132,6 +132,7 @@ void FormWindow::announce(ControlId id, std::string_view /*text*/) {
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
         ShowWindow(handle(), SW_HIDE);
+        setShown(false);
         return;
     }
     const bool first = !shown_ && GetWindow(handle(), GW_OWNER) == nullptr;
@@ -140,6 +141,7 @@ void FormWindow::setVisible(bool visible) {
         UpdateWindow(handle());
     }
     shown_ = true;
+    setShown(true);
     SetForegroundWindow(handle());
 }
 
@@ -167,7 +169,7 @@ std::optional<ControlId> FormWindow::focused() const {
     return idOf(GetFocus());
 }
 
-void FormWindow::moveFocus(ControlId id, FocusReason reason, bool selectText) {
+void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
     SetFocus(controls_[id]);
     if (selectText) {
         SendMessageW(controls_[id], EM_SETSEL, 0, -1);

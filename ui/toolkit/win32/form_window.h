@@ -86,7 +86,7 @@ class FormWindow final : public BuiltWindow {
     void announce(ControlId id, std::string_view text) override;
 
     [[nodiscard]] std::optional<ControlId> focused() const override;
-    void moveFocus(ControlId id, FocusReason reason, bool selectText) override;
+    void showFocus(ControlId id, FocusReason reason, bool selectText) override;
     void press(ControlId id) override;
     void openMenu(MenuId title) override;
 

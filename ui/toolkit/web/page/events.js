@@ -31,6 +31,11 @@ function keyDown(event) {
   }
 }
 
+// The pointer's kind in the numbering of the pointerDown export, kept from the pointerdown event
+// that comes before each mousedown.
+const PointerKinds = { mouse: 0, touch: 1, pen: 2 };
+let pressKind = 0;
+
 function pointerDown(event) {
   if (program.state !== "running") {
     return;
@@ -38,7 +43,7 @@ function pointerDown(event) {
   const win = windowOf(event.target);
   const control = win ? controlIndex(win, event.target) : -1;
   const onMenu = win && event.target.closest?.(".menu, .menu-bar") ? 1 : 0;
-  if (!call("pointerDown", win ? win.number : -1, control, onMenu)) {
+  if (!call("pointerDown", win ? win.number : -1, control, onMenu, pressKind)) {
     event.preventDefault();
   } else if (control >= 0) {
     // Some browsers (Safari) move no focus to a pressed button: the press focuses it everywhere.
@@ -58,6 +63,9 @@ function focusLeft() {
 
 export function listen() {
   document.addEventListener("keydown", keyDown, true);
+  document.addEventListener("pointerdown", (event) => {
+    pressKind = PointerKinds[event.pointerType] ?? 0;
+  }, true);
   document.addEventListener("mousedown", pointerDown, true);
   addEventListener("blur", focusLeft);
   document.addEventListener("visibilitychange", focusLeft);

@@ -49,7 +49,7 @@ export const windowImports = {
     element.style.left = `${left}px`;
     element.style.top = `${top}px`;
     const win = {
-      number, element, controls: [], menus: [], openMenu: -1, lastFocus: -1, menuBar: null,
+      number, element, controls: [], menus: [], openMenu: -1, menuBar: null,
       title: null, titleBar: null,
     };
     const client = document.createElement("div");
@@ -63,15 +63,11 @@ export const windowImports = {
     live.setAttribute("aria-live", "polite");
     client.append(live);
     element.append(makeTitleBar(win, kind), client);
-    // Which control has the focus, however it got there, for the program to ask; and a focus
-    // that the browser moved into the window by itself, outside the program's calls.
+    // A focus that the browser moved by itself, outside the program's calls: a press, or its
+    // own focus order coming into the page.
     element.addEventListener("focusin", (event) => {
-      const id = controlIndex(win, event.target);
-      if (id >= 0) {
-        win.lastFocus = id;
-      }
       if (program.calls === 0) {
-        call("focusEntered", number);
+        call("focusMoved", number, controlIndex(win, event.target));
       }
     });
     win.client = client;
@@ -125,9 +121,6 @@ export const windowImports = {
   },
   focusControl(number, id, selectAll, now) {
     const win = windows.get(number);
-    if (id >= 0) {
-      win.lastFocus = id;
-    }
     if (!now) {
       return;
     }
@@ -143,8 +136,5 @@ export const windowImports = {
     } else if (selectAll && target.select) {
       target.select();
     }
-  },
-  focusedControl(number) {
-    return windows.get(number).lastFocus;
   },
 };

@@ -1,0 +1,233 @@
+// The program on the core's own desktop, driven one line at a time from the standard input, for
+// the conformance table's core column (core_conformance.py). Each command is answered with one
+// line: "ok", the state as JSON, or "error WHAT".
+//
+//   start                  the program started afresh
+//   stop                   the program ended
+//   state                  what the user sees now (the fields of scenarios.json's "start")
+//   keys NAME...           key strokes by the table's names ("Tab", "Shift+Tab", "Alt+M", "F")
+//   type TEXT              the rest of the line typed, a character a key stroke
+//   click CONTROL          a press and click on the control of either window
+//   menu ITEM              the item's title clicked, then the item
+//   activate FORM          a press on the window's title bar
+
+#include <array>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/project/project_description.h"
+#include "tests/core_conformance/headless_desktop.h"
+#include "ui/toolkit/layout.h"
+
+namespace {
+
+using sumora::tests::HeadlessDesktop;
+using sumora::tests::HeadlessWindow;
+using sumora::toolkit::Key;
+using sumora::toolkit::KeyStroke;
+
+constexpr std::string_view kMain = "frmSumora";
+constexpr std::string_view kAbout = "frmAbout";
+
+struct NamedKey {
+    std::string_view name;
+    KeyStroke stroke;
+};
+
+// clang-format off
+constexpr std::array<NamedKey, 13> kKeys{{
+    {"Tab", {.key = Key::Tab}},           {"Shift+Tab", {.key = Key::Tab, .shift = true}},
+    {"Enter", {.key = Key::Enter}},       {"Esc", {.key = Key::Escape}},
+    {"Space", {.key = Key::Space}},       {"Up", {.key = Key::Up}},
+    {"Down", {.key = Key::Down}},         {"Left", {.key = Key::Left}},
+    {"Right", {.key = Key::Right}},       {"Home", {.key = Key::Home}},
+    {"End", {.key = Key::End}},           {"PageUp", {.key = Key::PageUp}},
+    {"PageDown", {.key = Key::PageDown}},
+}};
+// clang-format on
+
+// "Alt+M" and "A" as strokes of the letter, as a keyboard types it: lower case.
+std::optional<KeyStroke> strokeOf(std::string_view name) {
+    for (const NamedKey& key : kKeys) {
+        if (key.name == name) {
+            return key.stroke;
+        }
+    }
+    const bool alt = name.starts_with("Alt+");
+    const std::string_view letter = alt ? name.substr(4) : name;
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return KeyStroke{.key = Key::Character,
+                     .character = static_cast<char32_t>(letter[0] - 'A' + 'a'),
+                     .alt = alt};
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string field(std::string_view name, const std::string& json) {
+    return quoted(name) + ": " + json;
+}
+
+std::string flag(bool on) {
+    return on ? "true" : "false";
+}
+
+class Host {
+  public:
+    std::string run(const std::string& line) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "start") {
+            desktop_.reset();
+            desktop_ = std::make_unique<HeadlessDesktop>(sumora::app::projectDescription());
+            return "ok";
+        }
+        if (command == "stop") {
+            desktop_.reset();
+            return "ok";
+        }
+        if (command == "state") {
+            return state();
+        }
+        if (!desktop_ || desktop_->ended()) {
+            return "error the program is not running";
+        }
+        std::string argument;
+        if (command == "keys") {
+            while (words >> argument) {
+                const std::optional<KeyStroke> stroke = strokeOf(argument);
+                if (!stroke) {
+                    return "error no key " + argument;
+                }
+                desktop_->key(*stroke);
+            }
+            return "ok";
+        }
+        if (command == "type") {
+            for (const char c : line.substr(std::min(line.size(), command.size() + 1))) {
+                desktop_->key({.key = c == ' ' ? Key::Space : Key::Character,
+                               .character = static_cast<char32_t>(static_cast<unsigned char>(c))});
+            }
+            return "ok";
+        }
+        words >> argument;
+        if (command == "click") {
+            for (const std::string_view form : {kMain, kAbout}) {
+                HeadlessWindow* window = desktop_->window(form);
+                if (window != nullptr && window->isShown()) {
+                    if (const auto id = find(window->spec().controls, argument)) {
+                        desktop_->click(*window, *id);
+                        return "ok";
+                    }
+                }
+            }
+            return "error no shown control " + argument;
+        }
+        if (command == "menu") {
+            HeadlessWindow* main = desktop_->window(kMain);
+            desktop_->chooseMenu(*main, sumora::toolkit::menuId(main->spec(), argument));
+            return "ok";
+        }
+        if (command == "activate") {
+            HeadlessWindow* window = desktop_->window(argument);
+            if (window == nullptr || !window->isShown()) {
+                return "error no shown window " + argument;
+            }
+            desktop_->pressTitleBar(*window);
+            return "ok";
+        }
+        return "error no command " + command;
+    }
+
+  private:
+    template <typename Controls>
+    static std::optional<sumora::toolkit::ControlId> find(const Controls& controls,
+                                                          std::string_view name) {
+        for (sumora::toolkit::ControlId id = 0; id < controls.size(); ++id) {
+            if (controls[id].name == name) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::string state() const {
+        if (!desktop_ || desktop_->ended()) {
+            return "{" + field("running", "false") + "}";
+        }
+        const HeadlessWindow& main = *desktop_->window(kMain);
+        const HeadlessWindow* about = desktop_->window(kAbout);
+        const sumora::toolkit::BuiltWindow* active = desktop_->desktop().active();
+        std::string activeName = "null";
+        std::string focusName = "null";
+        if (active != nullptr) {
+            activeName = quoted(active->spec().name);
+            if (const auto focus = active->focused()) {
+                focusName = quoted(active->controlSpec(*focus).name);
+            }
+        }
+        const auto& spec = main.spec();
+        const auto id = [&spec](std::string_view name) {
+            return sumora::toolkit::controlId(spec, name);
+        };
+        std::string option = "null";
+        if (const auto chosen = main.chosenOption()) {
+            option = quoted(spec.controls[*chosen].name);
+        }
+        const std::array fields{
+            field("running", "true"),
+            field("active", activeName),
+            field("about", flag(about != nullptr && about->isShown())),
+            field("title", quoted(main.title())),
+            field("grid_3x7", quoted(main.shown(id("cmd3x7")))),
+            field("focus", focusName),
+            field("option", option),
+            field("guess", quoted(main.shown(id("txtYourGuess")))),
+            field("result", quoted(main.shown(id("txtResult")))),
+            field("guess_enabled", flag(main.enabled(id("txtYourGuess")))),
+            field("give", flag(main.checked(sumora::toolkit::menuId(spec, "mnuGive")))),
+            field("figure", flag(main.checked(sumora::toolkit::menuId(spec, "mnuFigure")))),
+        };
+        std::string json = "{";
+        for (const std::string& part : fields) {
+            json += (json.size() > 1 ? ", " : "") + part;
+        }
+        return json + "}";
+    }
+
+    std::unique_ptr<HeadlessDesktop> desktop_;
+};
+
+}  // namespace
+
+int main() {
+    Host host;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::string answer;
+        try {
+            answer = host.run(line);
+        } catch (const std::exception& error) {
+            answer = std::string("error ") + error.what();
+        }
+        std::cout << answer << '\n';
+        std::cout.flush();  // the driver waits for each answer
+    }
+    return 0;
+}

@@ -7,13 +7,11 @@
 // empty desktop of the page's template, and their inline styles as classes of a style sheet of
 // their own, written.css.
 //
-// Usage: node page_markup.mjs <page folder> <module> <template> <site folder>
+// Usage: node page_markup.mjs <module> <template> <site folder> <script>...
 
-import {
-  copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
-} from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { Document, Element, html, ImageData } from "./markup_dom.mjs";
@@ -31,16 +29,17 @@ function fail(message) {
   process.exit(1);
 }
 
-const [scriptFolder, modulePath, templatePath, site] = process.argv.slice(2);
-if (!site) {
-  fail("usage: page_markup.mjs <page folder> <module> <template> <site folder>");
+const [modulePath, templatePath, site, ...scriptPaths] = process.argv.slice(2);
+if (scriptPaths.length === 0) {
+  fail("usage: page_markup.mjs <module> <template> <site folder> <script>...");
 }
+const scriptNames = scriptPaths.map((path) => basename(path));
 
 // The page's scripts are ES modules named .js: Node reads them as such in a folder that says so.
 const scripts = mkdtempSync(join(tmpdir(), "sumora-markup-"));
 process.on("exit", () => rmSync(scripts, { recursive: true, force: true }));
-for (const name of readdirSync(scriptFolder).filter((file) => file.endsWith(".js"))) {
-  copyFileSync(join(scriptFolder, name), join(scripts, name));
+for (const path of scriptPaths) {
+  copyFileSync(path, join(scripts, basename(path)));
 }
 writeFileSync(join(scripts, "package.json"), '{ "type": "module" }\n');
 
@@ -139,8 +138,8 @@ if (!moduleName) {
 }
 const preloads = [
   `<link rel="preload" href="${moduleName}" as="fetch" crossorigin media="${elsewhere}">`,
-  ...readdirSync(scriptFolder).filter((file) => file.endsWith(".js") && file !== "start.js")
-    .sort().map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
+  ...scriptNames.filter((file) => file !== "start.js").sort()
+    .map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
   `<link rel="stylesheet" href="written.css" media="${here}">`,
 ].join("\n");
 let page = template.replace('<script type="module"', `${preloads}\n<script type="module"`)

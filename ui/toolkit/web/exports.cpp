@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/fail.h"
+#include "ui/toolkit/web/page_numbering.h"
 #include "ui/toolkit/web/session.h"
 
 namespace {
@@ -18,6 +19,8 @@ using sumora::toolkit::ControlId;
 using sumora::toolkit::MenuId;
 using sumora::toolkit::web::FormWindow;
 using sumora::toolkit::web::Session;
+using sumora::toolkit::web::page::hasFlag;
+using sumora::toolkit::web::page::KeyFlag;
 
 FormWindow& windowOf(void* session, int window) {
     return static_cast<Session*>(session)->window(window);
@@ -38,14 +41,6 @@ MenuId menuOf(const FormWindow& window, int entry) {
     }
     return static_cast<MenuId>(entry);
 }
-
-// The flags of the page's key events.
-constexpr unsigned kShift = 1U;
-constexpr unsigned kControl = 2U;
-constexpr unsigned kAlt = 4U;
-constexpr unsigned kMeta = 8U;
-constexpr unsigned kRepeat = 16U;
-constexpr unsigned kComposing = 32U;
 
 }  // namespace
 
@@ -71,18 +66,19 @@ SUMORA_EXPORT("inbox") char* sumoraInbox(void* session, std::size_t length) {
 // A keydown event whose `key` and `code` the page wrote into the inbox, one after the other. 1
 // when the program took the key, and the page keeps it from the browser.
 SUMORA_EXPORT("keyDown")
-int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength, unsigned flags) {
+int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength,
+                  std::uint32_t flags) {
     auto& running = *static_cast<Session*>(session);
     const std::span<char> inbox = running.inbox(keyLength + codeLength);
     const std::string_view texts(inbox.data(), inbox.size());
     return running.keyDown({.key = texts.substr(0, keyLength),
                             .code = texts.substr(keyLength),
-                            .shift = (flags & kShift) != 0,
-                            .control = (flags & kControl) != 0,
-                            .alt = (flags & kAlt) != 0,
-                            .meta = (flags & kMeta) != 0,
-                            .repeat = (flags & kRepeat) != 0,
-                            .composing = (flags & kComposing) != 0})
+                            .shift = hasFlag(flags, KeyFlag::Shift),
+                            .control = hasFlag(flags, KeyFlag::Control),
+                            .alt = hasFlag(flags, KeyFlag::Alt),
+                            .meta = hasFlag(flags, KeyFlag::Meta),
+                            .repeat = hasFlag(flags, KeyFlag::Repeat),
+                            .composing = hasFlag(flags, KeyFlag::Composing)})
                ? 1
                : 0;
 }

@@ -2,16 +2,9 @@
 // the browser keeping only those that the program leaves to it, and every press of the pointer,
 // which the program lets move the focus or not.
 
+import { KeyFlag } from "./page_numbering.js";
 import { bytes, call, encoder, program, windowOf } from "./program.js";
 import { controlIndex } from "./windows.js";
-
-// The flags of the keyDown export.
-const Shift = 1;
-const Control = 2;
-const Alt = 4;
-const Meta = 8;
-const Repeat = 16;
-const Composing = 32;
 
 function keyDown(event) {
   if (program.state !== "running") {
@@ -22,9 +15,9 @@ function keyDown(event) {
   const inbox = call("inbox", key.length + code.length);
   bytes(inbox, key.length).set(key);
   bytes(inbox + key.length, code.length).set(code);
-  const flags = (event.shiftKey ? Shift : 0) | (event.ctrlKey ? Control : 0) |
-    (event.altKey ? Alt : 0) | (event.metaKey ? Meta : 0) | (event.repeat ? Repeat : 0) |
-    (event.isComposing ? Composing : 0);
+  const flags = (event.shiftKey ? KeyFlag.Shift : 0) | (event.ctrlKey ? KeyFlag.Control : 0) |
+    (event.altKey ? KeyFlag.Alt : 0) | (event.metaKey ? KeyFlag.Meta : 0) |
+    (event.repeat ? KeyFlag.Repeat : 0) | (event.isComposing ? KeyFlag.Composing : 0);
   if (call("keyDown", key.length, code.length, flags)) {
     event.preventDefault();
     event.stopPropagation();

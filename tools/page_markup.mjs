@@ -21,8 +21,6 @@ import { Document, Element, html, ImageData } from "./markup_dom.mjs";
 const border = 1;
 const titleBarHeight = 20;
 const menuBarHeight = 19;
-// The space that the page keeps round a window that it fits to the viewport (desktop_fit.h).
-const fitMargin = 8;
 
 function fail(message) {
   console.error(`page_markup: ${message}`);
@@ -103,11 +101,27 @@ const root = [...document.documentElement.style.declarations]
 // apply there (page.css hides the written window), so it holds up nothing, and the page loads the
 // program and every module of its script at once from the start. Where the written window shows,
 // they wait until it is painted (start.js), so that nothing competes with its paint.
+//
+// Where that is, the program's own rule says (desktop_fit.h), for the main window's frame: the
+// fit leaves the window as it is on a screen that may not grow it (a fine pointer) where the
+// viewport reaches as far as the rule asks on both axes.
+const { naturalReach } = program.exports;
+if (typeof naturalReach !== "function") {
+  fail("the program exports no naturalReach, the fit's rule of where a window stays as it is");
+}
 const main = windows.get(0);
-const right = main.element.offsetLeft + parseFloat(main.client.style.width) + 2 * border +
-  fitMargin;
-const bottom = main.element.offsetTop + parseFloat(main.client.style.height) + 2 * border +
-  titleBarHeight + (main.menuBar ? menuBarHeight : 0) + fitMargin;
+const frame = {
+  left: main.element.offsetLeft,
+  top: main.element.offsetTop,
+  width: parseFloat(main.client.style.width) + 2 * border,
+  height: parseFloat(main.client.style.height) + 2 * border + titleBarHeight +
+    (main.menuBar ? menuBarHeight : 0),
+};
+if (!(frame.left >= 0 && frame.top >= 0 && frame.width > 0 && frame.height > 0)) {
+  fail(`the main window's frame ${JSON.stringify(frame)} never stays as it is`);
+}
+const right = naturalReach(frame.left, frame.width);
+const bottom = naturalReach(frame.top, frame.height);
 const elsewhere = `(pointer: coarse), (width < ${right}px), (height < ${bottom}px)`;
 // Nor where the browser runs no script: the written window would not work there.
 const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px) and ` +

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/fail.h"
+#include "ui/toolkit/web/desktop_fit.h"
 #include "ui/toolkit/web/page_numbering.h"
 #include "ui/toolkit/web/session.h"
 
@@ -104,6 +105,13 @@ void sumoraViewportChanged(void* session, double width, double height, double le
     static_cast<Session*>(session)->viewportChanged(
         {.width = width, .height = height},
         {.left = left, .top = top, .width = frameWidth, .height = frameHeight}, touchScreen != 0);
+}
+
+// For the build, which runs the program to write the start-up window into the page and says
+// where the page shows it (tools/page_markup.mjs): the fit's rule of where a window stays at its
+// natural size, along one axis. It needs no session.
+SUMORA_EXPORT("naturalReach") double sumoraNaturalReach(double place, double size) {
+    return sumora::toolkit::web::naturalReach(place, size);
 }
 
 SUMORA_EXPORT("windowDragged")

@@ -36,6 +36,19 @@ function(sumora_add_web_page target)
     set(scripts desktop.js elements.js events.js menus.js page.js program.js start.js takeover.js
                 wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
+    # And page_numbering.js, the numbers that the program and the script hand each other, written
+    # from the program's header (tools/page_numbering.py).
+    set(numbering_header ${PROJECT_SOURCE_DIR}/ui/toolkit/web/page_numbering.h)
+    set(numbering_tool ${PROJECT_SOURCE_DIR}/tools/page_numbering.py)
+    set(numbering ${CMAKE_CURRENT_BINARY_DIR}/page_numbering.js)
+    add_custom_command(
+        OUTPUT ${numbering}
+        COMMAND Python3::Interpreter ${numbering_tool} ${numbering_header} ${numbering}
+        DEPENDS ${numbering_tool} ${numbering_header}
+        COMMENT "Writing the page's numbering from page_numbering.h"
+        VERBATIM)
+    list(APPEND scripts page_numbering.js)
+    list(APPEND sources ${numbering})
     set(scripts_tool ${PROJECT_SOURCE_DIR}/tools/page_scripts.py)
     set(copied ${SUMORA_WEB_MODULE} ${scripts} page.css favicon.ico icon-192.png icon-512.png)
     list(TRANSFORM copied PREPEND ${site}/ OUTPUT_VARIABLE files)
@@ -54,11 +67,13 @@ function(sumora_add_web_page target)
     find_program(SUMORA_NODE node REQUIRED)
     set(markup_tools ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
                      ${PROJECT_SOURCE_DIR}/tools/markup_dom.mjs)
+    # The page's scripts as the folder serves them, so that the build runs what the browser will.
+    list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE served_scripts)
     add_custom_command(
         OUTPUT ${site}/index.html ${site}/written.css
-        COMMAND ${SUMORA_NODE} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs ${page}
-                $<TARGET_FILE:${target}> ${template} ${site}
-        DEPENDS ${target} ${sources} ${template} ${markup_tools}
+        COMMAND ${SUMORA_NODE} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
+                $<TARGET_FILE:${target}> ${template} ${site} ${served_scripts}
+        DEPENDS ${target} ${files} ${template} ${markup_tools}
         COMMENT "Writing the start-up window into the web page"
         VERBATIM)
     # Every file that the page loads, which the service worker keeps and checks by digest (the

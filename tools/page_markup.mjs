@@ -7,13 +7,11 @@
 // empty desktop of the page's template, and their inline styles as classes of a style sheet of
 // their own, written.css.
 //
-// Usage: node page_markup.mjs <page folder> <module> <template> <site folder>
+// Usage: node page_markup.mjs <module> <template> <site folder> <script>...
 
-import {
-  copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
-} from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { Document, Element, html, ImageData } from "./markup_dom.mjs";
@@ -23,24 +21,23 @@ import { Document, Element, html, ImageData } from "./markup_dom.mjs";
 const border = 1;
 const titleBarHeight = 20;
 const menuBarHeight = 19;
-// The space that the page keeps round a window that it fits to the viewport (desktop_fit.h).
-const fitMargin = 8;
 
 function fail(message) {
   console.error(`page_markup: ${message}`);
   process.exit(1);
 }
 
-const [scriptFolder, modulePath, templatePath, site] = process.argv.slice(2);
-if (!site) {
-  fail("usage: page_markup.mjs <page folder> <module> <template> <site folder>");
+const [modulePath, templatePath, site, ...scriptPaths] = process.argv.slice(2);
+if (scriptPaths.length === 0) {
+  fail("usage: page_markup.mjs <module> <template> <site folder> <script>...");
 }
+const scriptNames = scriptPaths.map((path) => basename(path));
 
 // The page's scripts are ES modules named .js: Node reads them as such in a folder that says so.
 const scripts = mkdtempSync(join(tmpdir(), "sumora-markup-"));
 process.on("exit", () => rmSync(scripts, { recursive: true, force: true }));
-for (const name of readdirSync(scriptFolder).filter((file) => file.endsWith(".js"))) {
-  copyFileSync(join(scriptFolder, name), join(scripts, name));
+for (const path of scriptPaths) {
+  copyFileSync(path, join(scripts, basename(path)));
 }
 writeFileSync(join(scripts, "package.json"), '{ "type": "module" }\n');
 
@@ -104,11 +101,27 @@ const root = [...document.documentElement.style.declarations]
 // apply there (page.css hides the written window), so it holds up nothing, and the page loads the
 // program and every module of its script at once from the start. Where the written window shows,
 // they wait until it is painted (start.js), so that nothing competes with its paint.
+//
+// Where that is, the program's own rule says (desktop_fit.h), for the main window's frame: the
+// fit leaves the window as it is on a screen that may not grow it (a fine pointer) where the
+// viewport reaches as far as the rule asks on both axes.
+const { naturalReach } = program.exports;
+if (typeof naturalReach !== "function") {
+  fail("the program exports no naturalReach, the fit's rule of where a window stays as it is");
+}
 const main = windows.get(0);
-const right = main.element.offsetLeft + parseFloat(main.client.style.width) + 2 * border +
-  fitMargin;
-const bottom = main.element.offsetTop + parseFloat(main.client.style.height) + 2 * border +
-  titleBarHeight + (main.menuBar ? menuBarHeight : 0) + fitMargin;
+const frame = {
+  left: main.element.offsetLeft,
+  top: main.element.offsetTop,
+  width: parseFloat(main.client.style.width) + 2 * border,
+  height: parseFloat(main.client.style.height) + 2 * border + titleBarHeight +
+    (main.menuBar ? menuBarHeight : 0),
+};
+if (!(frame.left >= 0 && frame.top >= 0 && frame.width > 0 && frame.height > 0)) {
+  fail(`the main window's frame ${JSON.stringify(frame)} never stays as it is`);
+}
+const right = naturalReach(frame.left, frame.width);
+const bottom = naturalReach(frame.top, frame.height);
 const elsewhere = `(pointer: coarse), (width < ${right}px), (height < ${bottom}px)`;
 // Nor where the browser runs no script: the written window would not work there.
 const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px) and ` +
@@ -139,8 +152,8 @@ if (!moduleName) {
 }
 const preloads = [
   `<link rel="preload" href="${moduleName}" as="fetch" crossorigin media="${elsewhere}">`,
-  ...readdirSync(scriptFolder).filter((file) => file.endsWith(".js") && file !== "start.js")
-    .sort().map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
+  ...scriptNames.filter((file) => file !== "start.js").sort()
+    .map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
   `<link rel="stylesheet" href="written.css" media="${here}">`,
 ].join("\n");
 let page = template.replace('<script type="module"', `${preloads}\n<script type="module"`)

@@ -37,6 +37,32 @@ TEST(DesktopFit, ADesktopBrowserWhereTheWindowFitsKeepsItsNaturalSizeAndPlace) {
     EXPECT_DOUBLE_EQ(fitDesktop(kMain, {.width = 900, .height = 800}, true).scale, 784.0 / 475);
 }
 
+// The reach is what the build writes into the page as where its start-up window shows: at that
+// viewport a desktop leaves the window as it is, a pixel less either way it does not.
+TEST(DesktopFit, TheNaturalReachIsTheLeastViewportThatLeavesTheWindowAsItIs) {
+    // clang-format off
+    const std::array<FrameRect, 3> frames{{
+        kMain,
+        {.left = 0,   .top = 0,   .width = 214, .height = 150},
+        {.left = 258, .top = 266, .width = 214, .height = 150},
+    }};
+    // clang-format on
+    for (const FrameRect& frame : frames) {
+        const Viewport reach{.width = naturalReach(frame.left, frame.width),
+                             .height = naturalReach(frame.top, frame.height)};
+        EXPECT_EQ(fitDesktop(frame, reach, false), DesktopFit{}) << frame.left;
+        EXPECT_NE(fitDesktop(frame, {.width = reach.width - 1, .height = reach.height}, false),
+                  DesktopFit{})
+            << frame.left;
+        EXPECT_NE(fitDesktop(frame, {.width = reach.width, .height = reach.height - 1}, false),
+                  DesktopFit{})
+            << frame.left;
+    }
+    // The main window's, as the page's media query names it: (width >= 596px), (height >= 600px).
+    EXPECT_DOUBLE_EQ(naturalReach(kMain.left, kMain.width), 596);
+    EXPECT_DOUBLE_EQ(naturalReach(kMain.top, kMain.height), 600);
+}
+
 TEST(DesktopFit, EveryScreenShowsTheWholeWindowAsLargeAsItFits) {
     struct Case {
         Viewport viewport;

@@ -5,14 +5,18 @@
 
 namespace sumora::toolkit::web {
 
+double naturalReach(const double place, const double size) {
+    return place + size + kFitMargin;
+}
+
 DesktopFit fitDesktop(const FrameRect& window, const Viewport viewport, const bool mayGrow) {
     if (window.width <= 0.0 || window.height <= 0.0 || viewport.width <= 0.0 ||
         viewport.height <= 0.0) {
         return {};
     }
     const bool fitsInPlace = window.left >= 0.0 && window.top >= 0.0 &&
-                             window.left + window.width + kFitMargin <= viewport.width &&
-                             window.top + window.height + kFitMargin <= viewport.height;
+                             viewport.width >= naturalReach(window.left, window.width) &&
+                             viewport.height >= naturalReach(window.top, window.height);
     const double room = std::min((viewport.width - 2 * kFitMargin) / window.width,
                                  (viewport.height - 2 * kFitMargin) / window.height);
     if (fitsInPlace && !(mayGrow && room > 1.0)) {

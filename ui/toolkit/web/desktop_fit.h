@@ -34,6 +34,14 @@ struct DesktopFit {
 // The space kept free round the fitted window, so that its border and shadow show.
 inline constexpr double kFitMargin = 8.0;
 
+// How far the viewport must reach along one of its axes for a window whose frame starts at
+// `place` on that axis and is `size` long there to stay as it is, with the margin free beyond it.
+// Where the viewport reaches that far on both axes and the window's place is within it, the fit
+// leaves the window at its natural size in its place on a screen that may not grow it. The build
+// writes it into the page as the media query of where the start-up window written into the page
+// shows (tools/page_markup.mjs, through the program's export of it).
+[[nodiscard]] double naturalReach(double place, double size);
+
 // The fit of the main window's frame to the viewport. Where the window fits at its natural size
 // in its own place it stays as it is; otherwise it is drawn at the largest scale that fits the
 // viewport with the margin round it, centred, and never above its natural size unless the screen

@@ -2,7 +2,6 @@
 // (page::run), the window by the number it was built with, and a control or menu entry by its
 // index in the window's layout; the session and the window check the numbers.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,6 +10,8 @@
 #include <string_view>
 
 #include "base/fail.h"
+#include "ui/toolkit/web/desktop_fit.h"
+#include "ui/toolkit/web/page_numbering.h"
 #include "ui/toolkit/web/session.h"
 
 namespace {
@@ -20,18 +21,13 @@ using sumora::toolkit::MenuId;
 using sumora::toolkit::PointerKind;
 using sumora::toolkit::web::FormWindow;
 using sumora::toolkit::web::Session;
+using sumora::toolkit::web::page::hasFlag;
+using sumora::toolkit::web::page::KeyFlag;
+using sumora::toolkit::web::page::PointerType;
 
 FormWindow& windowOf(void* session, int window) {
     return static_cast<Session*>(session)->window(window);
 }
-
-// The flags of the page's key events.
-constexpr unsigned kShift = 1U;
-constexpr unsigned kControl = 2U;
-constexpr unsigned kAlt = 4U;
-constexpr unsigned kMeta = 8U;
-constexpr unsigned kRepeat = 16U;
-constexpr unsigned kComposing = 32U;
 
 }  // namespace
 
@@ -57,30 +53,38 @@ SUMORA_EXPORT("inbox") char* sumoraInbox(void* session, std::size_t length) {
 // A keydown event whose `key` and `code` the page wrote into the inbox, one after the other. 1
 // when the program took the key, and the page keeps it from the browser.
 SUMORA_EXPORT("keyDown")
-int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength, unsigned flags) {
+int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength,
+                  std::uint32_t flags) {
     auto& running = *static_cast<Session*>(session);
     const std::span<char> inbox = running.inbox(keyLength + codeLength);
     const std::string_view texts(inbox.data(), inbox.size());
     return running.keyDown({.key = texts.substr(0, keyLength),
                             .code = texts.substr(keyLength),
-                            .shift = (flags & kShift) != 0,
-                            .control = (flags & kControl) != 0,
-                            .alt = (flags & kAlt) != 0,
-                            .meta = (flags & kMeta) != 0,
-                            .repeat = (flags & kRepeat) != 0,
-                            .composing = (flags & kComposing) != 0})
+                            .shift = hasFlag(flags, KeyFlag::Shift),
+                            .control = hasFlag(flags, KeyFlag::Control),
+                            .alt = hasFlag(flags, KeyFlag::Alt),
+                            .meta = hasFlag(flags, KeyFlag::Meta),
+                            .repeat = hasFlag(flags, KeyFlag::Repeat),
+                            .composing = hasFlag(flags, KeyFlag::Composing)})
                ? 1
                : 0;
 }
 
-// The pointer's kind in the page's numbering: 0 a mouse, 1 a finger, 2 a pen. 1 when the browser
-// may move the focus to what was pressed.
+// What pressed in the page's PointerType. 1 when the browser may move the focus to what was
+// pressed.
 SUMORA_EXPORT("pointerDown")
 int sumoraPointerDown(void* session, int window, int control, int onMenu, int kind) {
-    constexpr std::array<PointerKind, 3> kKinds{PointerKind::Mouse, PointerKind::Touch,
-                                                PointerKind::Pen};
-    const PointerKind pointer =
-        kind >= 0 && kind < 3 ? kKinds.at(static_cast<std::size_t>(kind)) : PointerKind::Mouse;
+    PointerKind pointer = PointerKind::Mouse;
+    switch (static_cast<PointerType>(kind)) {
+        case PointerType::Touch:
+            pointer = PointerKind::Touch;
+            break;
+        case PointerType::Pen:
+            pointer = PointerKind::Pen;
+            break;
+        case PointerType::Mouse:
+            break;
+    }
     return static_cast<Session*>(session)->pointerDown(window, control, onMenu != 0, pointer) ? 1
                                                                                               : 0;
 }
@@ -101,6 +105,13 @@ void sumoraViewportChanged(void* session, double width, double height, double le
     static_cast<Session*>(session)->viewportChanged(
         {.width = width, .height = height},
         {.left = left, .top = top, .width = frameWidth, .height = frameHeight}, touchScreen != 0);
+}
+
+// For the build, which runs the program to write the start-up window into the page and says
+// where the page shows it (tools/page_markup.mjs): the fit's rule of where a window stays at its
+// natural size, along one axis. It needs no session.
+SUMORA_EXPORT("naturalReach") double sumoraNaturalReach(double place, double size) {
+    return sumora::toolkit::web::naturalReach(place, size);
 }
 
 SUMORA_EXPORT("windowDragged")

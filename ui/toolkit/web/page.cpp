@@ -73,16 +73,18 @@ namespace sumora::toolkit::web::page {
 
 namespace {
 
-// A font's style as one number: bit 0 italic, 1 underline, 2 strikeout, 3 the default width.
 int fontStyle(const CssFont& font) {
-    return (font.italic ? 1 : 0) | (font.underline ? 2 : 0) | (font.strikeout ? 4 : 0) |
-           (font.defaultWidth ? 8 : 0);
+    return static_cast<int>(bitIf(font.italic, FontFlag::Italic) |
+                            bitIf(font.underline, FontFlag::Underline) |
+                            bitIf(font.strikeout, FontFlag::Strikeout) |
+                            bitIf(font.defaultWidth, FontFlag::DefaultWidth));
 }
 
-// An element's look as one number: bit 0 right-aligned, 1 centred, 2 wrapped, 3 hidden.
 int lookBits(const ElementLook& look) {
-    return (look.alignRight ? 1 : 0) | (look.alignCenter ? 2 : 0) | (look.wordWrap ? 4 : 0) |
-           (look.visible ? 0 : 8);
+    return static_cast<int>(bitIf(look.alignRight, LookFlag::AlignRight) |
+                            bitIf(look.alignCenter, LookFlag::AlignCenter) |
+                            bitIf(look.wordWrap, LookFlag::WordWrap) |
+                            bitIf(!look.visible, LookFlag::Hidden));
 }
 
 }  // namespace

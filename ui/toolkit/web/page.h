@@ -12,18 +12,13 @@
 #include <string_view>
 
 #include "ui/toolkit/access_keys.h"
+#include "ui/toolkit/web/page_numbering.h"
 
 namespace sumora::toolkit::web::page {
 
 // A caption as shown, with the bytes of its access key (underlined).
 using toolkit::ShownCaption;
 using WindowNumber = int;
-
-// How an element is made, in the numbering that the page knows.
-enum class ElementKind : std::int32_t { Label, TextBox, CommandButton, OptionButton, Frame };
-enum class WindowKind : std::int32_t { Sizable, TitleOnly };
-// A CheckItem carries a check mark, shown or not; an Item never does.
-enum class MenuKind : std::int32_t { Title, Item, Separator, CheckItem };
 
 struct WindowPlace {
     int left = 0;

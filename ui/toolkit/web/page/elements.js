@@ -1,10 +1,17 @@
 // The controls of the windows as native elements: buttons, text inputs, radio inputs in a
 // fieldset, labels; their captions, colours, fonts, pointers, states and texts.
 
+import { ElementKind, FontFlag, LookFlag } from "./page_numbering.js";
 import { bytes, call, encoder, hex, text, windows } from "./program.js";
 
-// The numbering of page.h.
-const ControlKind = { Label: 0, TextBox: 1, CommandButton: 2, OptionButton: 3, Frame: 4 };
+// The class of each kind's element, which page.css styles.
+const kindClass = {
+  [ElementKind.Label]: "label",
+  [ElementKind.TextBox]: "text-box",
+  [ElementKind.CommandButton]: "button",
+  [ElementKind.OptionButton]: "option",
+  [ElementKind.Frame]: "frame",
+};
 
 let pendingText = new Uint8Array(0);
 
@@ -44,12 +51,12 @@ function pictureUrl(width, height, rgba, scale) {
 // `caption` the one that shows the caption.
 function makeElement(kind, number, id) {
   switch (kind) {
-    case ControlKind.Label: {
+    case ElementKind.Label: {
       const box = document.createElement("label");
       box.addEventListener("click", () => call("clicked", number, id));
       return { box, focus: box, caption: box };
     }
-    case ControlKind.TextBox: {
+    case ElementKind.TextBox: {
       const box = document.createElement("input");
       box.type = "text";
       // Typed as it is: no capitals, corrections (which make "7  " of "7. ") or spelling marks
@@ -60,7 +67,7 @@ function makeElement(kind, number, id) {
       box.setAttribute("autocorrect", "off");
       return { box, focus: box, caption: box };
     }
-    case ControlKind.CommandButton: {
+    case ElementKind.CommandButton: {
       const box = document.createElement("button");
       box.type = "button";
       const caption = document.createElement("span");
@@ -68,7 +75,7 @@ function makeElement(kind, number, id) {
       box.addEventListener("click", () => call("clicked", number, id));
       return { box, focus: box, caption };
     }
-    case ControlKind.OptionButton: {
+    case ElementKind.OptionButton: {
       const box = document.createElement("label");
       const focus = document.createElement("input");
       focus.type = "radio";
@@ -98,13 +105,14 @@ export const elementImports = {
     const win = windows.get(number);
     const made = makeElement(kind, number, id);
     const { box } = made;
-    box.className = ["control", ["label", "text-box", "button", "option", "frame"][kind],
-      look & 1 ? "right" : "", look & 2 ? "center" : "", look & 4 ? "wrap" : ""].join(" ").trim();
+    box.className = ["control", kindClass[kind], look & LookFlag.AlignRight ? "right" : "",
+      look & LookFlag.AlignCenter ? "center" : "", look & LookFlag.WordWrap ? "wrap" : ""]
+      .join(" ").trim();
     box.dataset.control = String(id);
     box.dataset.name = text(name, nameLength);
     box.style.cssText =
       `left: ${x}px; top: ${y}px; width: ${width}px; height: ${height}px; z-index: ${layer}`;
-    box.hidden = (look & 8) !== 0;
+    box.hidden = (look & LookFlag.Hidden) !== 0;
     win.controls[id] = { kind, ...made };
     (parent >= 0 ? win.controls[parent].box : win.client).append(box);
   },
@@ -125,9 +133,10 @@ export const elementImports = {
     }
     box.style.fontSize = `${points}pt`;
     box.style.fontWeight = String(weight);
-    box.style.fontStyle = style & 1 ? "italic" : "normal";
+    box.style.fontStyle = style & FontFlag.Italic ? "italic" : "normal";
     box.style.textDecorationLine =
-      [style & 2 ? "underline" : "", style & 4 ? "line-through" : ""].join(" ").trim() || "none";
+      [style & FontFlag.Underline ? "underline" : "",
+        style & FontFlag.Strikeout ? "line-through" : ""].join(" ").trim() || "none";
   },
   setCaption(number, id, caption, length, markStart, markLength) {
     const target = control(number, id);
@@ -156,7 +165,7 @@ export const elementImports = {
   },
   setEnabled(number, id, enabled) {
     const target = control(number, id);
-    if (target.kind === ControlKind.Label) {
+    if (target.kind === ElementKind.Label) {
       target.box.classList.toggle("disabled", enabled === 0);
       target.box.setAttribute("aria-disabled", String(enabled === 0));
     } else {

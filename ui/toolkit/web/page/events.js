@@ -2,16 +2,9 @@
 // the browser keeping only those that the program leaves to it, and every press of the pointer,
 // which the program lets move the focus or not.
 
+import { KeyFlag, PointerType } from "./page_numbering.js";
 import { bytes, call, encoder, program, windowOf } from "./program.js";
 import { controlIndex } from "./windows.js";
-
-// The flags of the keyDown export.
-const Shift = 1;
-const Control = 2;
-const Alt = 4;
-const Meta = 8;
-const Repeat = 16;
-const Composing = 32;
 
 function keyDown(event) {
   if (program.state !== "running") {
@@ -22,19 +15,18 @@ function keyDown(event) {
   const inbox = call("inbox", key.length + code.length);
   bytes(inbox, key.length).set(key);
   bytes(inbox + key.length, code.length).set(code);
-  const flags = (event.shiftKey ? Shift : 0) | (event.ctrlKey ? Control : 0) |
-    (event.altKey ? Alt : 0) | (event.metaKey ? Meta : 0) | (event.repeat ? Repeat : 0) |
-    (event.isComposing ? Composing : 0);
+  const flags = (event.shiftKey ? KeyFlag.Shift : 0) | (event.ctrlKey ? KeyFlag.Control : 0) |
+    (event.altKey ? KeyFlag.Alt : 0) | (event.metaKey ? KeyFlag.Meta : 0) |
+    (event.repeat ? KeyFlag.Repeat : 0) | (event.isComposing ? KeyFlag.Composing : 0);
   if (call("keyDown", key.length, code.length, flags)) {
     event.preventDefault();
     event.stopPropagation();
   }
 }
 
-// The pointer's kind in the numbering of the pointerDown export, kept from the pointerdown event
-// that comes before each mousedown.
-const PointerKinds = { mouse: 0, touch: 1, pen: 2 };
-let pressKind = 0;
+// What pressed, kept from the pointerdown event that comes before each mousedown.
+const pointerTypes = { mouse: PointerType.Mouse, touch: PointerType.Touch, pen: PointerType.Pen };
+let pressKind = PointerType.Mouse;
 
 function pointerDown(event) {
   if (program.state !== "running") {
@@ -64,7 +56,7 @@ function focusLeft() {
 export function listen() {
   document.addEventListener("keydown", keyDown, true);
   document.addEventListener("pointerdown", (event) => {
-    pressKind = PointerKinds[event.pointerType] ?? 0;
+    pressKind = pointerTypes[event.pointerType] ?? PointerType.Mouse;
   }, true);
   document.addEventListener("mousedown", pointerDown, true);
   addEventListener("blur", focusLeft);

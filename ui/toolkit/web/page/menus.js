@@ -2,10 +2,8 @@
 // which item is marked; clicks and the pointer over a title go back to it.
 
 import { setCaptionOf } from "./elements.js";
+import { MenuKind } from "./page_numbering.js";
 import { call, text, windows } from "./program.js";
-
-// The numbering of page.h.
-const MenuKind = { Title: 0, Item: 1, Separator: 2, CheckItem: 3 };
 
 function addTitle(win, entry, before, key, after) {
   if (!win.menuBar) {

@@ -3,10 +3,8 @@
 // is active and which control takes the focus; this module only carries it out.
 
 import { dragByTitleBar, layerElement } from "./desktop.js";
+import { FontFlag, WindowKind } from "./page_numbering.js";
 import { bytes, call, hex, program, text, windows } from "./program.js";
-
-// The numbering of page.h.
-const WindowKind = { Sizable: 0, TitleOnly: 1 };
 
 // The control of the window whose element holds the node; -1 for none.
 export function controlIndex(win, node) {
@@ -96,7 +94,7 @@ export const windowImports = {
     element.style.setProperty("--sumora-font-family", text(family, familyLength));
     element.style.setProperty("--sumora-font-size", `${points}pt`);
     element.style.setProperty("--sumora-font-weight", String(weight));
-    element.style.setProperty("--sumora-font-stretch", style & 8 ? "semi-condensed" : "normal");
+    element.style.setProperty("--sumora-font-stretch", style & FontFlag.DefaultWidth ? "semi-condensed" : "normal");
   },
   showWindow(number, visible) {
     const { element } = windows.get(number);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -326,6 +327,50 @@ TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
     ASSERT_TRUE(sumora::tests::waitForButtonsUp());
     EXPECT_TRUE(log_.events.empty());
     EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), "12");
+}
+
+// Esc, Page Up, Page Down, Home and End are the core's: on a button they are taken before any
+// shortcut of Qt's could claim them (the window accepts the shortcut query) and do nothing; a text
+// box moves its caret with Home and End, and Page Up, Page Down and Esc leave it alone.
+TEST_F(QtBackend, EscPageHomeAndEndDoNothingOnButtonsAndMoveATextBoxsCaret) {
+    const std::array<int, 5> keys{Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                  Qt::Key_End};
+    for (const char* name : {"cmdOne", "optBeta", "cmdG22"}) {
+        control(name)->setFocus();
+        for (const int k : keys) {
+            QKeyEvent query(QEvent::ShortcutOverride, k, Qt::NoModifier);
+            query.ignore();
+            QApplication::sendEvent(control(name), &query);
+            EXPECT_TRUE(query.isAccepted()) << name << " key " << k;
+            key(k);
+            key(k, Qt::ShiftModifier);
+            EXPECT_EQ(focusName(), name) << "key " << k;
+        }
+    }
+    EXPECT_TRUE(window().value(controlId(spec(), "optAlpha")));
+    ASSERT_TRUE(sumora::tests::waitForButtonsUp());
+    EXPECT_TRUE(log_.events.empty());
+
+    window().setEnabled(controlId(spec(), "txtGuess"), true);
+    window().setText(controlId(spec(), "txtGuess"), "12345");
+    auto* edit = as<QLineEdit>("txtGuess");
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    const std::array<std::pair<int, int>, 5> caret{{
+        {Qt::Key_Home, 0},
+        {Qt::Key_PageDown, 0},
+        {Qt::Key_End, 5},
+        {Qt::Key_PageUp, 5},
+        {Qt::Key_Escape, 5},
+    }};
+    for (const auto& [k, position] : caret) {
+        key(k);
+        EXPECT_EQ(edit->cursorPosition(), position) << "key " << k;
+    }
+    key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "12345");
+    EXPECT_EQ(focusName(), "txtGuess");
+    EXPECT_EQ(edit->text(), "12345");
 }
 
 TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {

@@ -5,6 +5,8 @@
 namespace sumora::toolkit::qt {
 namespace {
 
+// Every key that the core gives a meaning, or takes so that it does nothing; the keypad's keys
+// come with the same codes.
 Key keyOf(int code) {
     switch (code) {
         case Qt::Key_Tab:
@@ -13,6 +15,8 @@ Key keyOf(int code) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Key::Enter;
+        case Qt::Key_Escape:
+            return Key::Escape;
         case Qt::Key_Up:
             return Key::Up;
         case Qt::Key_Down:
@@ -21,6 +25,14 @@ Key keyOf(int code) {
             return Key::Left;
         case Qt::Key_Right:
             return Key::Right;
+        case Qt::Key_PageUp:
+            return Key::PageUp;
+        case Qt::Key_PageDown:
+            return Key::PageDown;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
         case Qt::Key_Space:
             return Key::Space;
         default:

@@ -306,8 +306,8 @@ TEST_F(QtBackend, AccessKeysPressAsAClickDoes) {
     key(Qt::Key_B);                     // without Alt, on a control that takes no typing
     key(Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne", "click cmdTool"}));
-    ASSERT_NE(session_->widget("frmTool"), nullptr);
-    EXPECT_TRUE(session_->widget("frmTool")->isVisible());
+    ASSERT_NE(session_->widget(kToolForm), nullptr);
+    EXPECT_TRUE(session_->widget(kToolForm)->isVisible());
 }
 
 TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
@@ -455,9 +455,9 @@ TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
 }
 
 TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
-    EXPECT_EQ(session_->widget("frmTool"), nullptr);
+    EXPECT_EQ(session_->widget(kToolForm), nullptr);
     QTest::mouseClick(control("cmdTool"), Qt::LeftButton);
-    QWidget* tool = session_->widget("frmTool");
+    QWidget* tool = session_->widget(kToolForm);
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isVisible());
     const Qt::WindowFlags flags = tool->windowFlags();
@@ -466,33 +466,33 @@ TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
                             Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
         EXPECT_FALSE(flags.testFlag(hint));
     }
-    EXPECT_EQ(session_->window("frmTool")->clientArea()->size(), QSize(100, 60));
+    EXPECT_EQ(session_->window(kToolForm)->clientArea()->size(), QSize(212, 140));
     ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
-    EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdOk"));
+    EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdAboutClose"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(tool->isVisible());
-    session_->setFormVisible("frmTool", true);
-    session_->setFormVisible("frmTool", true);  // no second window
-    EXPECT_EQ(session_->widget("frmTool"), tool);
+    session_->setFormVisible(kToolForm, true);
+    session_->setFormVisible(kToolForm, true);  // no second window
+    EXPECT_EQ(session_->widget(kToolForm), tool);
     EXPECT_TRUE(tool->isVisible());
     // Closing it from its title bar hides it; the program goes on.
     tool->close();
     EXPECT_FALSE(tool->isVisible());
     EXPECT_FALSE(session_->ended());
-    EXPECT_EQ(log_.events, (Events{"click cmdTool", "tool click cmdOk"}));
+    EXPECT_EQ(log_.events, (Events{"click cmdTool", "tool click cmdAboutClose"}));
 }
 
 TEST_F(QtBackend, EndClosesEveryWindowAndDeliversNoFurtherEvent) {
-    session_->setFormVisible("frmTool", true);
+    session_->setFormVisible(kToolForm, true);
     action("mnuExit")->trigger();
     EXPECT_TRUE(session_->ended());
     EXPECT_FALSE(top_->isVisible());
-    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    EXPECT_FALSE(session_->widget(kToolForm)->isVisible());
     as<QAbstractButton>("cmdOne")->click();
     action("mnuGive")->trigger();
-    session_->setFormVisible("frmTool", true);
-    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    session_->setFormVisible(kToolForm, true);
+    EXPECT_FALSE(session_->widget(kToolForm)->isVisible());
     EXPECT_EQ(log_.events, (Events{"menu mnuExit"}));
     EXPECT_EQ(session_->run(), 0);  // returns at once after the end
 }

@@ -1,7 +1,5 @@
 #include "tests/support/recording_window.h"
 
-#include <array>
-#include <cstddef>
 #include <stdexcept>
 
 namespace sumora::tests {
@@ -123,9 +121,7 @@ bool RecordingWindow::tab(toolkit::TabDirection direction) {
 }
 
 bool RecordingWindow::arrow(toolkit::Arrow arrow) {
-    constexpr std::array<toolkit::Key, 4> kKeys{toolkit::Key::Up, toolkit::Key::Down,
-                                                toolkit::Key::Left, toolkit::Key::Right};
-    return handleKey({.key = kKeys.at(static_cast<std::size_t>(arrow))});
+    return handleKey(toolkit::strokeOf(arrow));
 }
 
 bool RecordingWindow::key(const toolkit::KeyPress& key) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -305,8 +306,8 @@ TEST_F(QtBackend, AccessKeysPressAsAClickDoes) {
     key(Qt::Key_B);                     // without Alt, on a control that takes no typing
     key(Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(log_.events, (Events{"click optBeta", "click cmdOne", "click cmdTool"}));
-    ASSERT_NE(session_->widget("frmTool"), nullptr);
-    EXPECT_TRUE(session_->widget("frmTool")->isVisible());
+    ASSERT_NE(session_->widget(kToolForm), nullptr);
+    EXPECT_TRUE(session_->widget(kToolForm)->isVisible());
 }
 
 TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
@@ -326,6 +327,50 @@ TEST_F(QtBackend, EnterAndSpacePressTheFocusedButtonEscapeNothing) {
     ASSERT_TRUE(sumora::tests::waitForButtonsUp());
     EXPECT_TRUE(log_.events.empty());
     EXPECT_EQ(window().text(controlId(spec(), "txtGuess")), "12");
+}
+
+// Esc, Page Up, Page Down, Home and End are the core's: on a button they are taken before any
+// shortcut of Qt's could claim them (the window accepts the shortcut query) and do nothing; a text
+// box moves its caret with Home and End, and Page Up, Page Down and Esc leave it alone.
+TEST_F(QtBackend, EscPageHomeAndEndDoNothingOnButtonsAndMoveATextBoxsCaret) {
+    const std::array<int, 5> keys{Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                  Qt::Key_End};
+    for (const char* name : {"cmdOne", "optBeta", "cmdG22"}) {
+        control(name)->setFocus();
+        for (const int k : keys) {
+            QKeyEvent query(QEvent::ShortcutOverride, k, Qt::NoModifier);
+            query.ignore();
+            QApplication::sendEvent(control(name), &query);
+            EXPECT_TRUE(query.isAccepted()) << name << " key " << k;
+            key(k);
+            key(k, Qt::ShiftModifier);
+            EXPECT_EQ(focusName(), name) << "key " << k;
+        }
+    }
+    EXPECT_TRUE(window().value(controlId(spec(), "optAlpha")));
+    ASSERT_TRUE(sumora::tests::waitForButtonsUp());
+    EXPECT_TRUE(log_.events.empty());
+
+    window().setEnabled(controlId(spec(), "txtGuess"), true);
+    window().setText(controlId(spec(), "txtGuess"), "12345");
+    auto* edit = as<QLineEdit>("txtGuess");
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    const std::array<std::pair<int, int>, 5> caret{{
+        {Qt::Key_Home, 0},
+        {Qt::Key_PageDown, 0},
+        {Qt::Key_End, 5},
+        {Qt::Key_PageUp, 5},
+        {Qt::Key_Escape, 5},
+    }};
+    for (const auto& [k, position] : caret) {
+        key(k);
+        EXPECT_EQ(edit->cursorPosition(), position) << "key " << k;
+    }
+    key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "12345");
+    EXPECT_EQ(focusName(), "txtGuess");
+    EXPECT_EQ(edit->text(), "12345");
 }
 
 TEST_F(QtBackend, ArrowKeysMoveWithinTheGridWithoutLeavingIt) {
@@ -410,9 +455,9 @@ TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
 }
 
 TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
-    EXPECT_EQ(session_->widget("frmTool"), nullptr);
+    EXPECT_EQ(session_->widget(kToolForm), nullptr);
     QTest::mouseClick(control("cmdTool"), Qt::LeftButton);
-    QWidget* tool = session_->widget("frmTool");
+    QWidget* tool = session_->widget(kToolForm);
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isVisible());
     const Qt::WindowFlags flags = tool->windowFlags();
@@ -421,33 +466,33 @@ TEST_F(QtBackend, SecondFormIsBuiltOnFirstShowAndHiddenNotDestroyed) {
                             Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
         EXPECT_FALSE(flags.testFlag(hint));
     }
-    EXPECT_EQ(session_->window("frmTool")->clientArea()->size(), QSize(100, 60));
+    EXPECT_EQ(session_->window(kToolForm)->clientArea()->size(), QSize(212, 140));
     ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
-    EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdOk"));
+    EXPECT_EQ(QApplication::focusWidget(), tool->findChild<QWidget*>("cmdAboutClose"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(tool->isVisible());
-    session_->setFormVisible("frmTool", true);
-    session_->setFormVisible("frmTool", true);  // no second window
-    EXPECT_EQ(session_->widget("frmTool"), tool);
+    session_->setFormVisible(kToolForm, true);
+    session_->setFormVisible(kToolForm, true);  // no second window
+    EXPECT_EQ(session_->widget(kToolForm), tool);
     EXPECT_TRUE(tool->isVisible());
     // Closing it from its title bar hides it; the program goes on.
     tool->close();
     EXPECT_FALSE(tool->isVisible());
     EXPECT_FALSE(session_->ended());
-    EXPECT_EQ(log_.events, (Events{"click cmdTool", "tool click cmdOk"}));
+    EXPECT_EQ(log_.events, (Events{"click cmdTool", "tool click cmdAboutClose"}));
 }
 
 TEST_F(QtBackend, EndClosesEveryWindowAndDeliversNoFurtherEvent) {
-    session_->setFormVisible("frmTool", true);
+    session_->setFormVisible(kToolForm, true);
     action("mnuExit")->trigger();
     EXPECT_TRUE(session_->ended());
     EXPECT_FALSE(top_->isVisible());
-    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    EXPECT_FALSE(session_->widget(kToolForm)->isVisible());
     as<QAbstractButton>("cmdOne")->click();
     action("mnuGive")->trigger();
-    session_->setFormVisible("frmTool", true);
-    EXPECT_FALSE(session_->widget("frmTool")->isVisible());
+    session_->setFormVisible(kToolForm, true);
+    EXPECT_FALSE(session_->widget(kToolForm)->isVisible());
     EXPECT_EQ(log_.events, (Events{"menu mnuExit"}));
     EXPECT_EQ(session_->run(), 0);  // returns at once after the end
 }

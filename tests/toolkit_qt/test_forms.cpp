@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace sumora::toolkit::qt::testing {
 namespace {
@@ -22,21 +23,19 @@ constexpr std::array<std::uint8_t, 8> kIconPixels = {
 constexpr std::array<std::uint8_t, 4> kPointerPixels = {IndexedImage::kTransparent, 15, 15,
                                                         IndexedImage::kTransparent};
 
-ControlSpec control(ControlKind kind, std::string name, std::string caption, Rect rect,
-                    int tabPlace) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.rect = rect;
-    spec.tabPlace = tabPlace;
+// A control on the window's colour.
+ControlSpec shared(ControlSpec spec) {
+    spec.background = kBrown;
+    spec.foreground = kWhite;
     return spec;
 }
 
-ControlSpec shared(ControlSpec spec, Colour foreground = kWhite) {
-    spec.background = kBrown;
-    spec.foreground = foreground;
-    return spec;
+ControlSpec button(std::string name, std::string caption, Rect rect, int tabPlace) {
+    return {.kind = ControlKind::CommandButton,
+            .name = std::move(name),
+            .caption = std::move(caption),
+            .rect = rect,
+            .tabPlace = tabPlace};
 }
 
 class TestForm final : public Form {
@@ -52,7 +51,7 @@ class TestForm final : public Form {
         const std::string& name = spec_.controls.at(id).name;
         log_.events.push_back("click " + name);
         if (name == "cmdTool") {
-            app_.setFormVisible("frmTool", true);
+            app_.setFormVisible(kToolForm, true);
         } else if (name == "lblLink") {
             ShellOpenRequest request;
             request.owner = window_->nativeHandle();
@@ -83,13 +82,13 @@ class ToolForm final : public Form {
     void bind(Window& /*window*/) override {}
     void click(ControlId id) override {
         log_.events.push_back("tool click " + spec_.controls.at(id).name);
-        app_.setFormVisible("frmTool", false);
+        app_.setFormVisible(kToolForm, false);
     }
 
   private:
     Application& app_;
     EventLog& log_;
-    const WindowSpec spec_ = toolLayout();
+    const WindowSpec spec_ = about_window::aboutLayout();
 };
 
 }  // namespace
@@ -124,7 +123,6 @@ const PointerImage& testPointer() {
 }
 
 WindowSpec testLayout() {
-    using K = ControlKind;
     WindowSpec spec;
     spec.name = "frmTest";
     spec.title = "Toolkit Test";
@@ -144,54 +142,85 @@ WindowSpec testLayout() {
         {MenuEntryKind::Item, "mnuAbout", "&About....", false},
     };
 
-    ControlSpec lblGuess =
-        shared(control(K::Label, "lblGuess", "Enter your guess:", {120, 480, 735, 495}, 15));
-    lblGuess.alignment = Alignment::Right;
-    lblGuess.wordWrap = true;
-    ControlSpec lblResult =
-        shared(control(K::Label, "lblResult", "Result:", {240, 960, 615, 255}, 7));
-    lblResult.font = Font{"MS Sans Serif", 9.75, 400, false, false, false, 0};
-    ControlSpec txtResult = control(K::TextBox, "txtResult", "", {960, 960, 1095, 285}, 0);
-    txtResult.enabled = false;
-    txtResult.accessibleName = "Result";
-    ControlSpec txtGuess = control(K::TextBox, "txtGuess", "", {960, 600, 1095, 285}, 5);
-    txtGuess.enabled = false;
-    ControlSpec optAlpha =
-        shared(control(K::OptionButton, "optAlpha", "Alpha", {2280, 240, 975, 255}, 2));
-    optAlpha.chosen = true;
-    ControlSpec cmdHidden = control(K::CommandButton, "cmdHidden", "Hidden", {0, 0, 300, 300}, 14);
-    cmdHidden.visible = false;
-    ControlSpec lblLink =
-        shared(control(K::Label, "lblLink", "sumora.example", {120, 120, 1500, 255}, 17), kYellow);
-    lblLink.background = kWhite;
-    lblLink.parent = "fraPlain";
-    lblLink.pointer = &testPointer();
-    lblLink.font = Font{"MS Sans Serif", 8.25, 400, false, true, false, 0};
-    ControlSpec fraPlain = shared(control(K::Frame, "fraPlain", "", {2160, 1800, 1800, 600}, 16));
-    fraPlain.foreground.reset();
-    ControlSpec cmdG12 = control(K::CommandButton, "cmdG12", "1+2", {960, 1440, 615, 375}, 9);
-    cmdG12.enabled = false;
-
+    using enum ControlKind;
+    const Font resultFont{"MS Sans Serif", 9.75, 400, false, false, false, 0};
+    const Font linkFont{"MS Sans Serif", 8.25, 400, false, true, false, 0};
     spec.controls = {
-        lblGuess,
-        txtGuess,
-        lblResult,
-        txtResult,
-        control(K::CommandButton, "cmdOne", "&One", {2160, 1200, 975, 375}, 1),
-        control(K::CommandButton, "cmdTool", "&Tool", {3240, 1200, 975, 375}, 6),
-        optAlpha,
-        shared(control(K::OptionButton, "optBeta", "Multiplication", {2280, 600, 1215, 255}, 4)),
+        shared({.kind = Label,
+                .name = "lblGuess",
+                .caption = "Enter your guess:",
+                .rect = {120, 480, 735, 495},
+                .alignment = Alignment::Right,
+                .wordWrap = true,
+                .tabPlace = 15}),
+        {.kind = TextBox,
+         .name = "txtGuess",
+         .rect = {960, 600, 1095, 285},
+         .enabled = false,
+         .tabPlace = 5},
+        shared({.kind = Label,
+                .name = "lblResult",
+                .caption = "Result:",
+                .rect = {240, 960, 615, 255},
+                .font = resultFont,
+                .tabPlace = 7}),
+        {.kind = TextBox,
+         .name = "txtResult",
+         .rect = {960, 960, 1095, 285},
+         .enabled = false,
+         .tabPlace = 0,
+         .accessibleName = "Result"},
+        button("cmdOne", "&One", {2160, 1200, 975, 375}, 1),
+        button("cmdTool", "&Tool", {3240, 1200, 975, 375}, 6),
+        shared({.kind = OptionButton,
+                .name = "optAlpha",
+                .caption = "Alpha",
+                .rect = {2280, 240, 975, 255},
+                .chosen = true,
+                .tabPlace = 2}),
+        shared({.kind = OptionButton,
+                .name = "optBeta",
+                .caption = "Multiplication",
+                .rect = {2280, 600, 1215, 255},
+                .tabPlace = 4}),
         // Listed after the option buttons that lie on it: only the stacking puts them in front.
-        shared(control(K::Frame, "fraGroup", "Group", {2160, 0, 2160, 975}, 3)),
-        control(K::CommandButton, "cmdG11", "10+10", {240, 1440, 615, 375}, 8),
-        cmdG12,
-        control(K::CommandButton, "cmdG13", "1+3", {1680, 1440, 615, 375}, 10),
-        control(K::CommandButton, "cmdG21", "2+1", {240, 1920, 630, 375}, 11),
-        control(K::CommandButton, "cmdG22", "2+2", {960, 1920, 615, 375}, 12),
-        control(K::CommandButton, "cmdG23", "2+3", {1680, 1920, 615, 375}, 13),
-        cmdHidden,
-        fraPlain,
-        lblLink,
+        shared({.kind = Frame,
+                .name = "fraGroup",
+                .caption = "Group",
+                .rect = {2160, 0, 2160, 975},
+                .tabPlace = 3}),
+        button("cmdG11", "10+10", {240, 1440, 615, 375}, 8),
+        {.kind = CommandButton,
+         .name = "cmdG12",
+         .caption = "1+2",
+         .rect = {960, 1440, 615, 375},
+         .enabled = false,
+         .tabPlace = 9},
+        button("cmdG13", "1+3", {1680, 1440, 615, 375}, 10),
+        button("cmdG21", "2+1", {240, 1920, 630, 375}, 11),
+        button("cmdG22", "2+2", {960, 1920, 615, 375}, 12),
+        button("cmdG23", "2+3", {1680, 1920, 615, 375}, 13),
+        {.kind = CommandButton,
+         .name = "cmdHidden",
+         .caption = "Hidden",
+         .rect = {0, 0, 300, 300},
+         .visible = false,
+         .tabPlace = 14},
+        {.kind = Frame,
+         .name = "fraPlain",
+         .rect = {2160, 1800, 1800, 600},
+         .background = kBrown,
+         .tabPlace = 16},
+        {.kind = Label,
+         .name = "lblLink",
+         .caption = "sumora.example",
+         .rect = {120, 120, 1500, 255},
+         .background = kWhite,
+         .foreground = kYellow,
+         .parent = "fraPlain",
+         .font = linkFont,
+         .tabPlace = 17,
+         .pointer = &testPointer()},
     };
     spec.stacking = {
         {"optAlpha", "fraGroup"},
@@ -202,26 +231,13 @@ WindowSpec testLayout() {
     return spec;
 }
 
-WindowSpec toolLayout() {
-    WindowSpec spec;
-    spec.name = "frmTool";
-    spec.title = "Tool Test";
-    spec.clientWidth = 1500;
-    spec.clientHeight = 900;
-    spec.left = 4500;
-    spec.top = 4500;
-    spec.background = kBrown;
-    spec.frame = WindowFrame::TitleOnlyTool;
-    spec.controls = {control(ControlKind::CommandButton, "cmdOk", "&Ok", {240, 240, 975, 375}, 0)};
-    return spec;
-}
-
 ProjectDescription testProject(EventLog& log) {
     ProjectDescription project;
     project.title = "ToolkitTest";
     project.forms = {
         {"frmTest", [&log](Application& app) { return std::make_unique<TestForm>(app, log); }},
-        {"frmTool", [&log](Application& app) { return std::make_unique<ToolForm>(app, log); }},
+        {std::string(kToolForm),
+         [&log](Application& app) { return std::make_unique<ToolForm>(app, log); }},
     };
     project.startupForm = "frmTest";
     return project;

@@ -46,7 +46,7 @@ WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
 WS_GROUP = 0x00020000
 WS_EX_TOOLWINDOW = 0x80
 BS_TYPEMASK, BS_PUSHBUTTON = 0xF, 0x0
-BS_GROUPBOX, BS_AUTORADIOBUTTON = 0x7, 0x9
+BS_RADIOBUTTON, BS_GROUPBOX = 0x4, 0x7
 ES_CENTER, ES_RIGHT, ES_AUTOHSCROLL, ES_MULTILINE = 0x1, 0x2, 0x80, 0x4
 SS_TYPEMASK, SS_LEFT, SS_RIGHT, SS_LEFTNOWORDWRAP = 0x1F, 0x0, 0x2, 0xC
 SS_NOPREFIX = 0x80
@@ -380,7 +380,9 @@ class MainWindow(WineTest):
         self.assertTrue(all(kinds[n] == BS_PUSHBUTTON
                             for n in list(GRID) + ["cmdExit", "cmdClear"]),
                         "the grid, Exit and Clear are plain push buttons, none the default")
-        self.assertTrue(all(kinds[n] == BS_AUTORADIOBUTTON for n in OPTIONS))
+        self.assertTrue(all(kinds[n] == BS_RADIOBUTTON for n in OPTIONS),
+                        "the option buttons check nothing by themselves: the window shows the "
+                        "chosen one")
         self.assertEqual(kinds["fraOper"], BS_GROUPBOX)
         self.assertEqual([n for n in OPTIONS if by[n]["checked"]], ["optAddition"])
         # Front to back: the option buttons one unbroken group (for the arrow keys), in front of
@@ -551,7 +553,20 @@ class MainWindow(WineTest):
                    lambda: self.text(mult, "frmSumora", "txtResult") != "")
         self.assertEqual((by_message, self.text(mult, "frmSumora", "txtResult")), (" 24", " 24"))
         self.click_at(main, "optAddition")
-        self.assertEqual(self.state()["title"], MAIN)
+        state = self.state()
+        self.assertEqual((state["title"], state["checked"], state["focus"]),
+                         (MAIN, ["optAddition"], "optAddition"))
+        # A second click soon after the first is a double click to the system, and a click all
+        # the same: Down chooses Subtraction, the click on Addition chooses Addition again.
+        c = main["by_name"]["optAddition"]["rect"]
+        x, y = main["client"][0] + c[0] + c[2] // 2, main["client"][1] + c[1] + c[3] // 2
+        subprocess.run(["xdotool", *DESKTOP.pointer_moves(x, y), "click", "1", "key", "Down",
+                        "click", "1"], env=DESKTOP.env, check=True, timeout=20)
+        # The real clicks come through the X server, which the driver's sync cannot wait for.
+        wait_until("the click after Down", lambda: self.state()["title"] == MAIN)
+        state = self.state()
+        self.assertEqual((state["title"], state["checked"], state["focus"]),
+                         (MAIN, ["optAddition"], "optAddition"))
 
     def assert_answer_readable(self, main, dpi=96):
         """An answer in the disabled Result box is readable: its darkest pixel has at least 4.5:1

@@ -218,9 +218,9 @@ bool Keyboard::carryOut(const KeyDecision& decision, KeyboardTarget& target) {
     return true;
 }
 
-bool Keyboard::arrow(Arrow arrow, KeyboardTarget& target) const {
+KeyStroke strokeOf(Arrow arrow) {
     constexpr std::array<Key, 4> kKeys{Key::Up, Key::Down, Key::Left, Key::Right};
-    return handle({.key = kKeys.at(static_cast<std::size_t>(arrow))}, target);
+    return {.key = kKeys.at(static_cast<std::size_t>(arrow))};
 }
 
 void Keyboard::focusFirst(KeyboardTarget& target) const {

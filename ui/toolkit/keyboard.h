@@ -63,6 +63,9 @@ struct KeyStroke {
     friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
+// The arrow key's stroke, without modifiers.
+[[nodiscard]] KeyStroke strokeOf(Arrow arrow);
+
 // What a key stroke does.
 struct KeyDecision {
     enum class Kind {
@@ -144,7 +147,9 @@ class Keyboard {
     bool tab(TabDirection direction, KeyboardTarget& target) const {
         return handle({.key = Key::Tab, .shift = direction == TabDirection::Backward}, target);
     }
-    bool arrow(Arrow arrow, KeyboardTarget& target) const;
+    bool arrow(Arrow arrow, KeyboardTarget& target) const {
+        return handle(strokeOf(arrow), target);
+    }
     bool accessKey(const KeyPress& key, KeyboardTarget& target) const {
         return handle({.key = Key::Character,
                        .character = key.character,

@@ -1,31 +1,31 @@
 #include "ui/toolkit/qt/key_translation.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace sumora::toolkit::qt {
 namespace {
 
+// Every key that the core gives a meaning, or takes so that it does nothing; the keypad's keys
+// come with the same codes.
+// clang-format off
+constexpr std::array<std::pair<int, Key>, 14> kKeys{{
+    {Qt::Key_Tab,    Key::Tab},    {Qt::Key_Backtab,  Key::Tab},
+    {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter,    Key::Enter},
+    {Qt::Key_Escape, Key::Escape}, {Qt::Key_Space,    Key::Space},
+    {Qt::Key_Up,     Key::Up},     {Qt::Key_Down,     Key::Down},
+    {Qt::Key_Left,   Key::Left},   {Qt::Key_Right,    Key::Right},
+    {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Home,   Key::Home},   {Qt::Key_End,      Key::End},
+}};
+// clang-format on
+
 Key keyOf(int code) {
-    switch (code) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return Key::Tab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return Key::Enter;
-        case Qt::Key_Up:
-            return Key::Up;
-        case Qt::Key_Down:
-            return Key::Down;
-        case Qt::Key_Left:
-            return Key::Left;
-        case Qt::Key_Right:
-            return Key::Right;
-        case Qt::Key_Space:
-            return Key::Space;
-        default:
-            return Key::Other;
-    }
+    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [code](const auto& known) { return known.first == code; });
+    return found == kKeys.end() ? Key::Other : found->second;
 }
 
 // The character the key typed; 0 for none.

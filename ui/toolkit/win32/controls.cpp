@@ -2,8 +2,6 @@
 
 #include <uxtheme.h>
 
-#include <algorithm>
-
 #include "ui/toolkit/stacking_order.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/failure.h"
@@ -38,7 +36,8 @@ ControlClass controlClass(const ControlSpec& c) {
             // No default push button: the core gives Enter to the focused one.
             return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
         case ControlKind::OptionButton:
-            return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+            // Not an automatic one: the window checks the option that the core chose.
+            return {L"BUTTON", BS_RADIOBUTTON, 0};
         case ControlKind::TextBox: {
             const DWORD align = alignment(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
             return {L"EDIT", align | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
@@ -54,22 +53,14 @@ ControlClass controlClass(const ControlSpec& c) {
             0};
 }
 
-// The first option button that the layout marks chosen is the chosen one, as the core counts.
-bool chosenAtStart(const WindowSpec& spec, ControlId id) {
-    const auto first = std::find_if(spec.controls.begin(), spec.controls.end(), [](const auto& c) {
-        return c.kind == ControlKind::OptionButton && c.chosen;
-    });
-    return first != spec.controls.end() && first == spec.controls.begin() + static_cast<long>(id);
-}
-
 // What a kind needs once it exists; false when the system refuses it.
 bool finish(HWND child, const WindowSpec& spec, ControlId id) {
     const ControlSpec& c = spec.controls[id];
     switch (c.kind) {
         case ControlKind::OptionButton:
-            if (chosenAtStart(spec, id)) {
-                SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
-            }
+            // Windows reports a click when an unchecked option merely gets the focus; only a
+            // click, the space bar or the core's press may choose one.
+            SendMessageW(child, BM_SETDONTCLICK, TRUE, 0);
             // A themed option button draws its caption in the theme's colour; without a theme it
             // takes the colours that the window hands it. Wine reports an error for the empty
             // names and drops the theme all the same, so the outcome shows only on the screen.

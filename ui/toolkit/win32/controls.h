@@ -11,9 +11,10 @@
 
 namespace sumora::toolkit::win32 {
 
-// The control's child window at no size, shown, enabled and chosen as the layout says, with the
-// WM_COMMAND identifier controlCommand(id). Child windows are destroyed with their parent. A
-// failure ends the program with a message.
+// The control's child window at no size, shown and enabled as the layout says, with the
+// WM_COMMAND identifier controlCommand(id); an option button unchecked, as the window shows the
+// core's choice. Child windows are destroyed with their parent. A failure ends the program with
+// a message.
 [[nodiscard]] HWND createControl(HWND window, const WindowSpec& spec, ControlId id);
 
 // Puts the children in the core's stacking order (stacking_order.h), one control after another

@@ -48,6 +48,7 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
         controls_.push_back(createControl(handle(), layout, id));
     }
     stackControls(layout, controls_);
+    showChosen();
     applyDpi();
     SetWindowPos(handle(), nullptr, twipsToPixels(layout.left, dpi_),
                  twipsToPixels(layout.top, dpi_), 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
@@ -106,6 +107,15 @@ void FormWindow::applyDpi() {
     }
     fonts_ = std::move(fonts);
     InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void FormWindow::showChosen() {
+    for (ControlId id = 0; id < controls_.size(); ++id) {
+        if (controlSpec(id).kind == ControlKind::OptionButton) {
+            const bool chosen = chosenOption() == id;
+            SendMessageW(controls_[id], BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
 }
 
 std::optional<ControlId> FormWindow::idOf(HWND child) const {
@@ -183,7 +193,7 @@ void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
 void FormWindow::press(ControlId id) {
     // Both are sent, not posted: the form has heard of the press when they return.
     if (controlSpec(id).kind == ControlKind::OptionButton) {
-        SendMessageW(controls_[id], BM_CLICK, 0, 0);  // chosen as by a click, focus and all
+        SendMessageW(controls_[id], BM_CLICK, 0, 0);  // reported as a click, focus and all
         return;
     }
     SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(controlCommand(id), BN_CLICKED),

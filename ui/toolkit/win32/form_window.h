@@ -98,11 +98,12 @@ class FormWindow final : public BuiltWindow {
     LRESULT controlColours(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT setPointer(WPARAM wParam, LPARAM lParam);
     LRESULT command(WPARAM wParam, LPARAM lParam);
-    void optionClicked(ControlId option);
     LRESULT activate(WPARAM wParam);
     LRESULT dpiChanged(WPARAM wParam, LPARAM lParam);
 
     void createIcons();
+    // Checks the option that the core chose and unchecks every other.
+    void showChosen();
     // Sizes the window, places every control and gives it its font, at the window's DPI.
     void applyDpi();
     [[nodiscard]] std::optional<ControlId> idOf(HWND child) const;

@@ -118,26 +118,16 @@ LRESULT FormWindow::command(WPARAM wParam, LPARAM lParam) {
     const auto control = static_cast<ControlId>(id - kControlCommandBase);
     const ControlKind kind = controlSpec(control).kind;
     // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick clicks as a
-    // double click, which is a click all the same.
-    if (kind == ControlKind::OptionButton && code == BN_CLICKED) {
-        optionClicked(control);
+    // double click, and so does an option button, which then neither takes the focus nor reports
+    // a click: a click all the same.
+    if (kind == ControlKind::OptionButton && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+        SetFocus(controls_[control]);
+        reportChosen(control);
+        showChosen();
     } else if (code == BN_CLICKED || (code == STN_DBLCLK && kind == ControlKind::Label)) {
         reportClick(control);
     }
     return 0;
-}
-
-void FormWindow::optionClicked(ControlId option) {
-    // An option button also reports a click when it merely gets the focus.
-    if (SendMessageW(controls_[option], BM_GETCHECK, 0, 0) != BST_CHECKED) {
-        return;
-    }
-    for (ControlId other = 0; other < controls_.size(); ++other) {
-        if (other != option && controlSpec(other).kind == ControlKind::OptionButton) {
-            SendMessageW(controls_[other], BM_SETCHECK, BST_UNCHECKED, 0);
-        }
-    }
-    reportChosen(option);
 }
 
 LRESULT FormWindow::activate(WPARAM wParam) {

@@ -33,8 +33,10 @@ SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
 # it only costs time on a failing row, which waits it out once.
 PATIENCE = 10.0
 
+# "Alt" is the Alt key pressed and let go alone.
 KEYS = ("Tab", "Shift+Tab", "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Home",
-        "End", "PageUp", "PageDown", "Alt+M", "Alt+H", "Alt+C", "Alt+X", "Alt+O", "A", "F", "G")
+        "End", "PageUp", "PageDown", "Alt+M", "Alt+H", "Alt+C", "Alt+X", "Alt+O", "A", "F", "G",
+        "F10", "Alt")
 
 # Each menu item: its menu's title and its own caption, as the user reads them.
 MENU_ITEMS = {

@@ -18,7 +18,7 @@ XDOTOOL = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Esc": "Es
            "Space": "space", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
            "Home": "Home", "End": "End", "PageUp": "Prior", "PageDown": "Next",
            "Alt+M": "alt+m", "Alt+H": "alt+h", "Alt+C": "alt+c", "Alt+X": "alt+x",
-           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g"}
+           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g", "F10": "F10", "Alt": "alt"}
 
 # Controls other than the grid, by (role, accessible name).
 NAMED = {("push button", "Exit"): "cmdExit", ("push button", "Clear"): "cmdClear",

@@ -22,7 +22,8 @@ KEYS = {"Tab": (None, Keys.TAB), "Shift+Tab": (Keys.SHIFT, Keys.TAB),
         "Home": (None, Keys.HOME), "End": (None, Keys.END), "PageUp": (None, Keys.PAGE_UP),
         "PageDown": (None, Keys.PAGE_DOWN), "Alt+M": (Keys.ALT, "m"), "Alt+H": (Keys.ALT, "h"),
         "Alt+C": (Keys.ALT, "c"), "Alt+X": (Keys.ALT, "x"), "Alt+O": (Keys.ALT, "o"),
-        "A": (None, "a"), "F": (None, "f"), "G": (None, "g")}
+        "A": (None, "a"), "F": (None, "f"), "G": (None, "g"), "F10": (None, Keys.F10),
+        "Alt": (Keys.ALT, None)}
 
 FIND = """
 return document.querySelector(`[data-window='${arguments[0]}'] [data-name='${arguments[1]}']`)
@@ -84,7 +85,9 @@ class WebDriver:
         chain = ActionChains(self.browser)
         for name in names:
             modifier, key = KEYS[name]
-            if modifier:
+            if key is None:
+                chain.key_down(modifier).key_up(modifier)  # the modifier alone
+            elif modifier:
                 chain.key_down(modifier).send_keys(key).key_up(modifier)
             else:
                 chain.send_keys(key)

@@ -17,7 +17,7 @@ XDOTOOL = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Esc": "Es
            "Space": "space", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
            "Home": "Home", "End": "End", "PageUp": "Prior", "PageDown": "Next",
            "Alt+M": "alt+m", "Alt+H": "alt+h", "Alt+C": "alt+c", "Alt+X": "alt+x",
-           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g"}
+           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g", "F10": "F10", "Alt": "alt"}
 START_TITLE = "Sumora - Addition"
 ABOUT_TITLE = "About Sumora"
 

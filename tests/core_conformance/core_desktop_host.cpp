@@ -5,7 +5,8 @@
 //   start                  the program started afresh
 //   stop                   the program ended
 //   state                  what the user sees now (the fields of scenarios.json's "start")
-//   keys NAME...           key strokes by the table's names ("Tab", "Shift+Tab", "Alt+M", "F")
+//   keys NAME...           key strokes by the table's names ("Tab", "Shift+Tab", "Alt+M", "F";
+//                          "Alt" the Alt key pressed and let go alone)
 //   type TEXT              the rest of the line typed, a character a key stroke
 //   click CONTROL          a press and click on the control of either window
 //   menu ITEM              the item's title clicked, then the item
@@ -40,14 +41,14 @@ struct NamedKey {
 };
 
 // clang-format off
-constexpr std::array<NamedKey, 13> kKeys{{
+constexpr std::array<NamedKey, 14> kKeys{{
     {"Tab", {.key = Key::Tab}},           {"Shift+Tab", {.key = Key::Tab, .shift = true}},
     {"Enter", {.key = Key::Enter}},       {"Esc", {.key = Key::Escape}},
     {"Space", {.key = Key::Space}},       {"Up", {.key = Key::Up}},
     {"Down", {.key = Key::Down}},         {"Left", {.key = Key::Left}},
     {"Right", {.key = Key::Right}},       {"Home", {.key = Key::Home}},
     {"End", {.key = Key::End}},           {"PageUp", {.key = Key::PageUp}},
-    {"PageDown", {.key = Key::PageDown}},
+    {"PageDown", {.key = Key::PageDown}}, {"F10", {.key = Key::F10}},
 }};
 // clang-format on
 
@@ -111,6 +112,11 @@ class Host {
         std::string argument;
         if (command == "keys") {
             while (words >> argument) {
+                if (argument == "Alt") {  // pressed and let go alone
+                    desktop_->key({.key = Key::Alt, .alt = true});
+                    desktop_->key({.key = Key::Alt, .released = true});
+                    continue;
+                }
                 const std::optional<KeyStroke> stroke = strokeOf(argument);
                 if (!stroke) {
                     return "error no key " + argument;

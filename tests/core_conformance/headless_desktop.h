@@ -56,6 +56,8 @@ class HeadlessWindow final : public toolkit::BuiltWindow {
                    bool selectText) override;
     void press(toolkit::ControlId control) override;
     void openMenu(toolkit::MenuId title) override { openDrawnMenu(title); }
+    void selectMenuBar() override { selectDrawnMenuBar(); }
+    [[nodiscard]] bool drawsMenus() const override { return true; }
 
     // One line of text with a caret and a selection from `anchor_` to the caret.
     struct Line {

@@ -102,6 +102,7 @@ class RecordingWindow final : public toolkit::BuiltWindow {
                    bool selectText) override;
     void press(toolkit::ControlId control) override;
     void openMenu(toolkit::MenuId title) override;
+    void selectMenuBar() override { calls.emplace_back("select the menu bar"); }
 
     [[nodiscard]] toolkit::ControlId reachable(std::string_view control) const;
     [[nodiscard]] const std::string& name(toolkit::ControlId control) const;

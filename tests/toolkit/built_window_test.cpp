@@ -95,6 +95,7 @@ class ShowingWindow final : public BuiltWindow {
         shown.push_back("press " + controlSpec(control).name);
     }
     void openMenu(MenuId title) override { shown.push_back("open " + spec().menu[title].name); }
+    void selectMenuBar() override { shown.emplace_back("select the menu bar"); }
 };
 
 struct Fixture {

@@ -75,9 +75,13 @@ class DrawnWindow final : public BuiltWindow {
     }
     void press(ControlId control) override { write("press " + controlSpec(control).name); }
     void openMenu(MenuId title) override { openDrawnMenu(title); }
-    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked) override {
+    void selectMenuBar() override { selectDrawnMenuBar(); }
+    [[nodiscard]] bool drawsMenus() const override { return true; }
+    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked,
+                  bool dropped) override {
         write("menu " + (title ? spec().menu[*title].name : std::string("closed")) +
-              (marked ? " at " + spec().menu[*marked].name : std::string()));
+              (marked ? " at " + spec().menu[*marked].name : std::string()) +
+              (title && !dropped ? " in the bar" : ""));
     }
     void showActive(bool active) override { write(active ? "active" : "inactive"); }
 

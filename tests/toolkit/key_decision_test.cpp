@@ -60,6 +60,7 @@ class Target final : public KeyboardTarget {
         requests.push_back("press " + spec_.controls[control].name);
     }
     void openMenu(MenuId title) override { requests.push_back("open " + spec_.menu[title].name); }
+    void selectMenuBar() override { requests.emplace_back("select the menu bar"); }
 
     std::set<std::string> unavailable;
     std::optional<ControlId> focus;
@@ -83,6 +84,8 @@ std::string describe(const KeyDecision& decision, const WindowSpec& spec) {
             return "press " + spec.controls[decision.control].name;
         case KeyDecision::Kind::OpenMenu:
             return "open " + spec.menu[decision.menu].name;
+        case KeyDecision::Kind::SelectMenuBar:
+            return "menu bar";
     }
     return "?";
 }
@@ -189,6 +192,13 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
         {"optA", character(U'b'), "nothing"},
         {"cmd11", character(U'x'), "nothing"},
         {"", character(U'g'), "nothing"},
+        // F10 selects the menu bar from any control; with a modifier it is the platform's. The
+        // Alt key pressed is taken and does nothing until it is let go.
+        {"cmdGo", key(F10), "menu bar"},
+        {"txtName", key(F10), "menu bar"},
+        {"", key(F10), "menu bar"},
+        {"cmdGo", key(F10, kShift), "leave"},
+        {"txtName", key(Alt, !kShift, !kCtrl, kAlt), "nothing"},
     };
     const WindowSpec spec = keyboardWindow();
     const Keyboard keyboard(spec);
@@ -203,6 +213,23 @@ TEST(KeyDecision, EachKeyWithEachModifierOnEachKindOfControl) {
             << static_cast<int>(s.key) << " '" << static_cast<char>(s.character) << "'"
             << (s.shift ? " +Shift" : "") << (s.control ? " +Ctrl" : "") << (s.alt ? " +Alt" : "");
     }
+}
+
+TEST(KeyDecision, TheAltKeyLetGoAloneSelectsTheMenuBarOfAWindowThatHasOne) {
+    const WindowSpec spec = keyboardWindow();
+    const Keyboard keyboard(spec);
+    Target target(spec);
+    const KeyStroke letGo{.key = Key::Alt, .released = true};
+    EXPECT_EQ(describe(keyboard.decide(letGo, target, true), spec), "menu bar");
+    EXPECT_EQ(describe(keyboard.decide(letGo, target, false), spec), "nothing");
+    // Any other key let go means nothing.
+    EXPECT_EQ(describe(keyboard.decide({.key = Key::F10, .released = true}, target, true), spec),
+              "nothing");
+    WindowSpec noMenus = spec;
+    noMenus.menu.clear();
+    const Keyboard withoutMenus(noMenus);
+    EXPECT_EQ(describe(withoutMenus.decide(letGo, target, true), spec), "nothing");
+    EXPECT_EQ(describe(withoutMenus.decide(key(Key::F10), target), spec), "nothing");
 }
 
 TEST(KeyDecision, UnavailableControlsArePassedOverByEveryKey) {

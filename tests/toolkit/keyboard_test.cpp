@@ -33,6 +33,7 @@ class RecordingTarget final : public KeyboardTarget {
         requests.push_back("press " + spec_.controls[control].name);
     }
     void openMenu(MenuId title) override { requests.push_back("open " + spec_.menu[title].name); }
+    void selectMenuBar() override { requests.emplace_back("select the menu bar"); }
 
     std::set<std::string> unavailable{"txtGuess", "cmdOff"};
     std::optional<ControlId> focus;

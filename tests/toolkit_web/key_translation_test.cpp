@@ -1,6 +1,6 @@
 // The browser's key events as the core's key strokes, on the build machine: the page hands over
-// each keydown's `key`, `code` and flags as the browser gives them, and this is all that makes a
-// stroke of them.
+// each keydown's and keyup's `key`, `code` and flags as the browser gives them, and this is all
+// that makes a stroke of them.
 #include "ui/toolkit/web/key_translation.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(WebKeyTranslation, BrowserEventsAsStrokes) {
         BrowserKey event;
         std::optional<KeyStroke> stroke;
     };
-    const std::array<Case, 27> cases{{
+    const std::array<Case, 31> cases{{
         {{.key = "Tab", .code = "Tab"}, plain(Key::Tab)},
         {{.key = "Tab", .code = "Tab", .shift = true}, with(plain(Key::Tab), true, false, false)},
         {{.key = "Enter", .code = "NumpadEnter"}, plain(Key::Enter)},
@@ -63,7 +63,14 @@ TEST(WebKeyTranslation, BrowserEventsAsStrokes) {
         {{.key = "F5", .code = "F5"}, plain(Key::Other)},
         {{.key = "Backspace", .code = "Backspace"}, plain(Key::Other)},
         {{.key = "Shift", .code = "ShiftLeft", .shift = true}, std::nullopt},
-        {{.key = "Alt", .code = "AltLeft", .alt = true}, std::nullopt},
+        // F10 and the Alt key itself, pressed and let go, which select the menu bar.
+        {{.key = "F10", .code = "F10"}, plain(Key::F10)},
+        {{.key = "Alt", .code = "AltLeft", .alt = true}, with(plain(Key::Alt), false, false, true)},
+        {{.key = "Alt", .code = "AltRight", .released = true},
+         KeyStroke{.key = Key::Alt, .released = true}},
+        // Any other key let go is no stroke.
+        {{.key = "F10", .code = "F10", .released = true}, std::nullopt},
+        {{.key = "AltGraph", .code = "AltRight"}, std::nullopt},
         {{.key = "Dead", .code = "Quote"}, std::nullopt},
         {{.key = "a", .code = "KeyA", .composing = true}, std::nullopt},
     }};

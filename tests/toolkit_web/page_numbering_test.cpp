@@ -78,6 +78,7 @@ TEST(PageNumbering, ThePagesModuleHoldsEveryNumberOfTheProgramAndNoOther) {
         numbered("KeyFlag",     "Meta",          KeyFlag::Meta),
         numbered("KeyFlag",     "Repeat",        KeyFlag::Repeat),
         numbered("KeyFlag",     "Composing",     KeyFlag::Composing),
+        numbered("KeyFlag",     "Released",      KeyFlag::Released),
         numbered("PointerType", "Mouse",         PointerType::Mouse),
         numbered("PointerType", "Touch",         PointerType::Touch),
         numbered("PointerType", "Pen",           PointerType::Pen),

@@ -140,15 +140,26 @@ bool BuiltWindow::key(const KeyStroke& stroke) {
     return handleKey(stroke);
 }
 
+bool BuiltWindow::handleKey(const KeyStroke& stroke) {
+    const bool alone = altAlone_;
+    altAlone_ = stroke.key == Key::Alt && !stroke.released && !stroke.shift && !stroke.control;
+    return keyboard_.handle(stroke, *this, alone);
+}
+
 void BuiltWindow::openDrawnMenu(MenuId title) {
     menus_.open(title, true);
-    showMenu(menus_.openTitle(), menus_.marked());
+    showMenuState();
+}
+
+void BuiltWindow::selectDrawnMenuBar() {
+    menus_.selectBar();
+    showMenuState();
 }
 
 void BuiltWindow::closeMenu() {
     if (menuOpen()) {
         menus_.close();
-        showMenu(std::nullopt, std::nullopt);
+        showMenuState();
     }
 }
 
@@ -157,13 +168,22 @@ void BuiltWindow::carryOut(const MenuWalk::Outcome& outcome) {
     if (outcome.kind == Kind::Nothing) {
         return;
     }
-    showMenu(menus_.openTitle(), menus_.marked());
+    if (menus_.dropped() && !drawsMenus()) {
+        // From the selected bar into the platform's own menu, which takes the keys from there.
+        const MenuId title = menus_.openTitle().value_or(0);
+        menus_.close();
+        showMenuState();
+        openMenu(title);
+        return;
+    }
+    showMenuState();
     if (outcome.kind == Kind::Chosen) {
         reportMenu(outcome.item);
     }
 }
 
 void BuiltWindow::deactivated() {
+    altAlone_ = false;
     if (const std::optional<ControlId> focus = focused()) {
         lastFocus_ = focus;
     }

@@ -55,7 +55,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
 
     // A key stroke that the platform reported: decided by the core and carried out here. False
     // when it is left to the platform's control.
-    bool handleKey(const KeyStroke& stroke) { return keyboard_.handle(stroke, *this); }
+    bool handleKey(const KeyStroke& stroke);
+    // A key that the platform handles by itself (its own shortcut) was pressed: an Alt key held
+    // down before it is no longer alone when it is let go.
+    void keyPassedBy() { altAlone_ = false; }
     // A key stroke for the window, where a menu that the backend draws may be open: the open menu
     // takes every key but Alt and a letter, which closes it and is the window's access key again.
     bool key(const KeyStroke& stroke);
@@ -114,14 +117,22 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // (else its selection as it was).
     virtual void showFocus(ControlId control, FocusReason reason, bool selectText) = 0;
     // A backend that draws its menus shows the open one (none: every menu closed) with its marked
-    // item; the keyboard then belongs to the focused control again.
-    virtual void showMenu(std::optional<MenuId> /*title*/, std::optional<MenuId> /*marked*/) {}
+    // item, or, while not `dropped`, the title alone marked in the bar; with every menu closed the
+    // keyboard belongs to the focused control again.
+    virtual void showMenu(std::optional<MenuId> /*title*/, std::optional<MenuId> /*marked*/,
+                          bool /*dropped*/) {}
     // The window became active or inactive; it has already given the focus back where the core
     // says (activated).
     virtual void showActive(bool /*active*/) {}
 
-    // Opens the menu as the keyboard opens it, for a backend that draws its menus.
+    // Whether the backend draws its menus (the core's walk then runs them all the way); a backend
+    // with the platform's menus draws only the selected bar, and is asked to open a menu as soon
+    // as one drops down.
+    [[nodiscard]] virtual bool drawsMenus() const { return false; }
+    // Opens the menu as the keyboard opens it, or selects the bar, for a backend that draws its
+    // menus.
     void openDrawnMenu(MenuId title);
+    void selectDrawnMenuBar();
 
   private:
     const WindowSpec spec_;
@@ -137,8 +148,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     bool shown_ = false;
     bool shownBefore_ = false;
     bool active_ = false;
+    bool altAlone_ = false;  // the last stroke was the Alt key pressed with nothing else held
 
     void carryOut(const MenuWalk::Outcome& outcome);
+    void showMenuState() { showMenu(menus_.openTitle(), menus_.marked(), menus_.dropped()); }
 };
 
 }  // namespace sumora::toolkit

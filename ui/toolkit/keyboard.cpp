@@ -1,5 +1,6 @@
 #include "ui/toolkit/keyboard.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -24,6 +25,8 @@ std::optional<Arrow> arrowOf(Key key) {
         case Key::Tab:
         case Key::Enter:
         case Key::Escape:
+        case Key::F10:
+        case Key::Alt:
         case Key::PageUp:
         case Key::PageDown:
         case Key::Home:
@@ -57,7 +60,12 @@ KeyDecision press(ControlId control) {
 
 }  // namespace
 
-Keyboard::Keyboard(const WindowSpec& spec) : walk_(spec), keys_(spec) {
+Keyboard::Keyboard(const WindowSpec& spec)
+    : walk_(spec),
+      keys_(spec),
+      hasMenuBar_(std::any_of(spec.menu.begin(), spec.menu.end(), [](const MenuEntry& entry) {
+          return entry.kind == MenuEntryKind::Title;
+      })) {
     kinds_.reserve(spec.controls.size());
     for (const ControlSpec& control : spec.controls) {
         kinds_.push_back(control.kind);
@@ -87,8 +95,14 @@ bool selectsText(ControlKind kind, FocusReason reason) {
     return false;
 }
 
-KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& target) const {
+KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& target,
+                             bool altAlone) const {
     const bool modified = stroke.shift || stroke.control || stroke.alt;
+    constexpr KeyDecision kMenuBar{.kind = KeyDecision::Kind::SelectMenuBar};
+    if (stroke.released) {
+        // Only the Alt key's release means anything: alone, it selects the menu bar.
+        return stroke.key == Key::Alt && altAlone && hasMenuBar_ ? kMenuBar : kNothing;
+    }
     if (const std::optional<Arrow> arrow = arrowOf(stroke.key)) {
         if (stroke.control || stroke.alt) {
             return kLeave;  // the platform's own: a browser's Alt+Left, a word-wise caret
@@ -112,6 +126,14 @@ KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& targ
         case Key::Escape:
             // No window has a cancel button: Esc closes nothing and presses nothing.
             return modified ? kLeave : kNothing;
+        case Key::F10:
+            // Shift+F10 and the others are the platform's (a context menu).
+            if (modified) {
+                return kLeave;
+            }
+            return hasMenuBar_ ? kMenuBar : kNothing;
+        case Key::Alt:
+            return kNothing;  // whether it comes to anything shows when it is let go
         case Key::Character:
             return characterStroke(stroke, target);
         case Key::Space:  // presses a button, chooses an option, types a space: the control's own
@@ -213,6 +235,9 @@ bool Keyboard::carryOut(const KeyDecision& decision, KeyboardTarget& target) {
             break;
         case KeyDecision::Kind::OpenMenu:
             target.openMenu(decision.menu);
+            break;
+        case KeyDecision::Kind::SelectMenuBar:
+            target.selectMenuBar();
             break;
     }
     return true;

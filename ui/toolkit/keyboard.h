@@ -49,6 +49,8 @@ enum class Key {
     Home,
     End,
     Space,
+    F10,
+    Alt,  // the Alt key itself, pressed or let go
     Character,
     Other,
 };
@@ -59,6 +61,8 @@ struct KeyStroke {
     bool shift = false;
     bool control = false;
     bool alt = false;
+    // The key let go rather than pressed: backends report it for the Alt key alone.
+    bool released = false;
 
     friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
@@ -74,6 +78,7 @@ struct KeyDecision {
         MoveFocus,       // the focus moves to `control`
         Press,           // `control` is pressed: a command button's click, an option's choice
         OpenMenu,        // the menu under the title `menu` opens
+        SelectMenuBar,   // the menu bar's first title is marked, no menu dropped down
     };
     Kind kind = Kind::LeaveToControl;
     ControlId control = 0;
@@ -105,6 +110,8 @@ class KeyboardTarget {
     virtual void press(ControlId control) = 0;
     // Opens the menu under the title.
     virtual void openMenu(MenuId title) = 0;
+    // Marks the menu bar's first title for the keyboard, with no menu dropped down.
+    virtual void selectMenuBar() = 0;
 };
 
 class Keyboard {
@@ -115,18 +122,22 @@ class Keyboard {
     // Keeps the access keys in step with a caption that a handler changed.
     void setCaption(ControlId control, std::string_view caption);
 
-    // What the stroke does with the window as it is. The one modifier rule: Tab takes Shift and
+    // What the stroke does with the window as it is. F10 alone selects the menu bar, and so does
+    // the Alt key let go when `altAlone` (nothing else was pressed since it went down); the Alt
+    // key pressed is taken and does nothing, so that no platform's menu bar acts on it by itself.
+    // The one modifier rule: Tab takes Shift and
     // is the platform's with Ctrl or Alt; Enter and Esc are ours only without modifiers; the
     // arrows, Page Up, Page Down, Home and End are ours without Ctrl and Alt (a text box keeps its
     // caret keys and Shift's selection with them); a character is an access key with Alt and
     // without Ctrl, the control's own with Ctrl, and nothing at all without either on a control
     // that takes no typing.
-    [[nodiscard]] KeyDecision decide(const KeyStroke& stroke, const KeyboardTarget& target) const;
+    [[nodiscard]] KeyDecision decide(const KeyStroke& stroke, const KeyboardTarget& target,
+                                     bool altAlone = false) const;
     // Carries the decision out; false when it leaves the stroke to the control.
     static bool carryOut(const KeyDecision& decision, KeyboardTarget& target);
     // decide, then carryOut.
-    bool handle(const KeyStroke& stroke, KeyboardTarget& target) const {
-        return carryOut(decide(stroke, target), target);
+    bool handle(const KeyStroke& stroke, KeyboardTarget& target, bool altAlone = false) const {
+        return carryOut(decide(stroke, target, altAlone), target);
     }
 
     // Puts the focus on the first place that can take it, if any can.
@@ -169,6 +180,7 @@ class Keyboard {
     std::vector<ControlKind> kinds_;
     FocusWalk walk_;
     AccessKeys keys_;
+    bool hasMenuBar_ = false;
 };
 
 }  // namespace sumora::toolkit

@@ -44,7 +44,10 @@ MenuKey menuKey(const KeyStroke& stroke) {
             return MenuKey::Choose;
         case Key::Escape:
         case Key::Tab:
+        case Key::F10:
             return MenuKey::Close;
+        case Key::Alt:
+            return stroke.released ? MenuKey::Close : MenuKey::Other;
         case Key::Character:
             return stroke.control ? MenuKey::Other : MenuKey::Character;
         case Key::PageUp:
@@ -82,6 +85,7 @@ std::vector<MenuId> MenuWalk::titles() const {
 
 void MenuWalk::open(MenuId title, bool markFirst) {
     open_ = title;
+    dropped_ = true;
     marked_.reset();
     if (markFirst) {
         const std::vector<MenuId> list = items(title);
@@ -91,9 +95,20 @@ void MenuWalk::open(MenuId title, bool markFirst) {
     }
 }
 
+void MenuWalk::selectBar() {
+    const std::vector<MenuId> list = titles();
+    if (list.empty()) {
+        return;
+    }
+    open_ = list.front();
+    marked_.reset();
+    dropped_ = false;
+}
+
 void MenuWalk::close() {
     open_.reset();
     marked_.reset();
+    dropped_ = false;
 }
 
 MenuWalk::Outcome MenuWalk::choose(MenuId item) {
@@ -101,9 +116,41 @@ MenuWalk::Outcome MenuWalk::choose(MenuId item) {
     return {.kind = Kind::Chosen, .item = item};
 }
 
+MenuWalk::Outcome MenuWalk::barKey(MenuKey key, char32_t character) {
+    const MenuId title = open_.value_or(0);  // the caller has made sure that one is marked
+    switch (key) {
+        case MenuKey::Left:
+        case MenuKey::Right:
+            open_ = stepped(titles(), title, key == MenuKey::Right ? 1 : -1);
+            return {.kind = Kind::Changed};
+        case MenuKey::Up:
+        case MenuKey::Down:
+        case MenuKey::Choose:
+            open(title, true);
+            return {.kind = Kind::Changed};
+        case MenuKey::Close:
+            close();
+            return {.kind = Kind::Closed};
+        case MenuKey::Character:
+            for (const MenuId other : titles()) {
+                if (accessKey(entries_[other].caption) == foldedKey(character)) {
+                    open(other, true);
+                    return {.kind = Kind::Changed};
+                }
+            }
+            return {};
+        case MenuKey::Other:
+            break;
+    }
+    return {};
+}
+
 MenuWalk::Outcome MenuWalk::key(MenuKey key, char32_t character) {
     if (!open_) {
         return {};
+    }
+    if (!dropped_) {
+        return barKey(key, character);
     }
     switch (key) {
         case MenuKey::Up:

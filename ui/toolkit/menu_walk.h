@@ -5,6 +5,11 @@
 // the marked item, a letter chooses the item whose caption marks it (folded as access keys fold
 // it), Esc and Tab close the menu, and every other key does nothing while it is open. The titles
 // themselves open by Alt and their letter (the access keys) or by a click.
+//
+// F10, or Alt pressed and let go alone, selects the menu bar: its first title is marked and no menu
+// drops down. Left and Right then move across the titles, Down, Up, Enter and Space drop the
+// marked title's menu with its first item marked, a title's letter drops its menu, and Esc, Tab,
+// F10 and Alt again leave the bar.
 
 #include <optional>
 #include <vector>
@@ -17,8 +22,8 @@ namespace sumora::toolkit {
 // The keys that an open menu knows.
 enum class MenuKey { Up, Down, Left, Right, Choose, Close, Character, Other };
 
-// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc and Tab
-// (Close), a character without Ctrl; every other stroke is Other.
+// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc, Tab, F10 and
+// the Alt key let go (Close), a character without Ctrl; every other stroke is Other.
 [[nodiscard]] MenuKey menuKey(const KeyStroke& stroke);
 
 class MenuWalk {
@@ -38,11 +43,16 @@ class MenuWalk {
     // The window's menu entries, which outlive the walk.
     explicit MenuWalk(const std::vector<MenuEntry>& entries) : entries_(entries) {}
 
+    // The marked title, whether its menu has dropped down or only the bar is selected.
     [[nodiscard]] std::optional<MenuId> openTitle() const { return open_; }
     [[nodiscard]] std::optional<MenuId> marked() const { return marked_; }
+    // False while the bar alone is selected (selectBar).
+    [[nodiscard]] bool dropped() const { return open_ && dropped_; }
 
     // Opens the menu under `title`, its first item marked when the keyboard opened it.
     void open(MenuId title, bool markFirst);
+    // Marks the first title with no menu dropped down; nothing for a window without menus.
+    void selectBar();
     void close();
     [[nodiscard]] Outcome key(MenuKey key, char32_t character);
     // A click on a title opens its menu, or closes it when it is open; on an item, chooses it.
@@ -55,10 +65,12 @@ class MenuWalk {
     [[nodiscard]] std::vector<MenuId> items(MenuId title) const;
     [[nodiscard]] std::vector<MenuId> titles() const;
     [[nodiscard]] Outcome choose(MenuId item);
+    [[nodiscard]] Outcome barKey(MenuKey key, char32_t character);
 
     const std::vector<MenuEntry>& entries_;
     std::optional<MenuId> open_;
     std::optional<MenuId> marked_;
+    bool dropped_ = false;
 };
 
 }  // namespace sumora::toolkit

@@ -32,11 +32,15 @@ class TopLevel final : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            window_.closeMenu();  // a selected menu bar is left by any press
+        }
         return window_.keyEvent(watched, *event);
     }
     bool event(QEvent* event) override {
         // Qt gives a window's focus back by its own rule first; the core's follows it.
         if (event->type() == QEvent::WindowDeactivate) {
+            window_.closeMenu();
             window_.deactivated();
         }
         const bool handled = QMainWindow::event(event);
@@ -141,7 +145,7 @@ void FormWindow::place() {
 }
 
 bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
-    const bool press = event.type() == QEvent::KeyPress;
+    const bool press = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
     if (!press && event.type() != QEvent::ShortcutOverride) {
         return false;
     }
@@ -149,16 +153,24 @@ bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
     if (key == nullptr) {
         return false;
     }
-    receiver_ = idOf(receiver);
     const KeyStroke stroke = keyStroke(*key);
+    if (stroke.released && (stroke.key != Key::Alt || key->isAutoRepeat())) {
+        return false;  // of the keys let go, only the Alt key's means anything
+    }
+    receiver_ = idOf(receiver);
     bool taken = false;
     if (press) {
-        taken = handleKey(stroke);
+        taken = this->key(stroke);
     } else {
-        // Asked whether the key is a shortcut: a menu title's access key is the menu bar's own;
-        // any other key the core acts on comes back as a key press.
+        // Asked whether the key is a shortcut: a menu title's access key is the menu bar's own,
+        // unless the selected bar takes every key; any other key the core acts on comes back as a
+        // key press.
         const KeyDecision::Kind kind = decideKey(stroke).kind;
-        taken = kind != KeyDecision::Kind::LeaveToControl && kind != KeyDecision::Kind::OpenMenu;
+        taken = menuOpen() ||
+                (kind != KeyDecision::Kind::LeaveToControl && kind != KeyDecision::Kind::OpenMenu);
+        if (!taken && stroke.key != Key::Alt) {
+            keyPassedBy();  // Qt's own shortcut: no key press follows
+        }
         key->setAccepted(taken);
     }
     receiver_.reset();
@@ -230,6 +242,16 @@ void FormWindow::press(ControlId control) {
 
 void FormWindow::openMenu(MenuId title) {
     menus_->open(title);
+}
+
+void FormWindow::selectMenuBar() {
+    selectDrawnMenuBar();
+}
+
+void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> /*marked*/,
+                          bool /*dropped*/) {
+    // Only the selected bar is drawn here: a menu that drops down is Qt's (openMenu).
+    menus_->mark(title);
 }
 
 void FormWindow::setTitle(std::string_view title) {

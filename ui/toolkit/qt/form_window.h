@@ -82,6 +82,8 @@ class FormWindow final : public BuiltWindow {
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override;
+    void selectMenuBar() override;
+    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
 
     // A key event of the window or one of its controls; true when the core took it.
     bool keyEvent(const QObject* receiver, QEvent& event);

@@ -11,7 +11,7 @@ namespace {
 // Every key that the core gives a meaning, or takes so that it does nothing; the keypad's keys
 // come with the same codes.
 // clang-format off
-constexpr std::array<std::pair<int, Key>, 14> kKeys{{
+constexpr std::array<std::pair<int, Key>, 16> kKeys{{
     {Qt::Key_Tab,    Key::Tab},    {Qt::Key_Backtab,  Key::Tab},
     {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter,    Key::Enter},
     {Qt::Key_Escape, Key::Escape}, {Qt::Key_Space,    Key::Space},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<int, Key>, 14> kKeys{{
     {Qt::Key_Left,   Key::Left},   {Qt::Key_Right,    Key::Right},
     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
     {Qt::Key_Home,   Key::Home},   {Qt::Key_End,      Key::End},
+    {Qt::Key_F10,    Key::F10},    {Qt::Key_Alt,      Key::Alt},
 }};
 // clang-format on
 
@@ -51,7 +52,8 @@ KeyStroke keyStroke(const QKeyEvent& event) {
     KeyStroke stroke{.key = keyOf(event.key()),
                      .shift = modifiers.testFlag(Qt::ShiftModifier),
                      .control = modifiers.testFlag(Qt::ControlModifier),
-                     .alt = modifiers.testFlag(Qt::AltModifier)};
+                     .alt = modifiers.testFlag(Qt::AltModifier),
+                     .released = event.type() == QEvent::KeyRelease};
     if (event.key() == Qt::Key_Backtab) {
         stroke.shift = true;
     } else if (stroke.key == Key::Other) {

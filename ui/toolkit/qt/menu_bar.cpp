@@ -48,6 +48,26 @@ class MenuStyle final : public QProxyStyle {
 
 }  // namespace
 
+// The bar drawn by the window's style, with the title that the keyboard selected (mark) drawn as
+// the style draws a title whose menu is open.
+class MenuBar::BarStyle final : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || item == nullptr || marked.isEmpty() ||
+            item->text != marked) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Selected | State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+    }
+
+    QString marked;
+};
+
 MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
                  const std::function<void(MenuId)>& chosen)
     : actions_(spec.menu.size(), nullptr) {
@@ -58,6 +78,9 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
     // In the window on every desktop: a global menu bar would take it out of the window and change
     // the client area in which the controls are placed.
     bar_->setNativeMenuBar(false);
+    barStyle_ = std::make_unique<BarStyle>();
+    barStyle_->setBaseStyle(nullptr);
+    bar_->setStyle(barStyle_.get());
     style_ = std::make_unique<MenuStyle>();
     QMenu* menu = nullptr;  // the layout check puts a title first
     for (MenuId id = 0; id < spec.menu.size(); ++id) {
@@ -82,6 +105,8 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
     }
 }
 
+MenuBar::~MenuBar() = default;
+
 void MenuBar::showChecked(MenuId item, bool checked) {
     actions_.at(item)->setCheckable(checked);
     actions_[item]->setChecked(checked);
@@ -99,8 +124,25 @@ void MenuBar::setPalette(const QPalette& palette) {
     }
 }
 
+void MenuBar::mark(std::optional<MenuId> title) {
+    if (bar_ == nullptr) {
+        return;
+    }
+    barStyle_->marked = title ? actions_.at(*title)->text() : QString();
+    bar_->update();
+}
+
 void MenuBar::open(MenuId title) {
     bar_->setActiveAction(actions_.at(title));
+    // Opened by the keyboard: its first item marked, as the menu walk marks it.
+    QMenu* menu = actions_.at(title)->menu();
+    const QList<QAction*> items = menu->actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return !item->isSeparator() && item->isEnabled();
+    });
+    if (first != items.end()) {
+        menu->setActiveAction(*first);
+    }
 }
 
 }  // namespace sumora::toolkit::qt

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/toolkit/layout.h"
@@ -20,17 +21,28 @@ class MenuBar {
     // Builds nothing for a layout without menus; `chosen` hears of every item chosen. The menus
     // are the window's, and the bar, which holds their style, must outlive them.
     MenuBar(QMainWindow& window, const WindowSpec& spec, const std::function<void(MenuId)>& chosen);
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+    MenuBar(MenuBar&&) = delete;
+    MenuBar& operator=(MenuBar&&) = delete;
+    ~MenuBar();
 
     [[nodiscard]] QAction* action(MenuId entry) const { return actions_.at(entry); }
     // Only a checked item is checkable, so nothing shows beside the others.
     void showChecked(MenuId item, bool checked);
+    // Opens the menu under the title, its first item marked.
     void open(MenuId title);
+    // The title that the keyboard selected in the bar, its menu not dropped down; none: no title.
+    void mark(std::optional<MenuId> title);
     // The bar and its menus, which are windows of their own and inherit nothing, drawn in these
     // colours.
     void setPalette(const QPalette& palette);
 
   private:
+    class BarStyle;
+
     QMenuBar* bar_ = nullptr;
+    std::unique_ptr<BarStyle> barStyle_;
     std::unique_ptr<QStyle> style_;
     std::vector<QAction*> actions_;  // per menu entry
 };

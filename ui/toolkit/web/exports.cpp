@@ -52,20 +52,21 @@ SUMORA_EXPORT("inbox") char* sumoraInbox(void* session, std::size_t length) {
 
 // A keydown event whose `key` and `code` the page wrote into the inbox, one after the other. 1
 // when the program took the key, and the page keeps it from the browser.
-SUMORA_EXPORT("keyDown")
+SUMORA_EXPORT("key")
 int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength,
                   std::uint32_t flags) {
     auto& running = *static_cast<Session*>(session);
     const std::span<char> inbox = running.inbox(keyLength + codeLength);
     const std::string_view texts(inbox.data(), inbox.size());
-    return running.keyDown({.key = texts.substr(0, keyLength),
-                            .code = texts.substr(keyLength),
-                            .shift = hasFlag(flags, KeyFlag::Shift),
-                            .control = hasFlag(flags, KeyFlag::Control),
-                            .alt = hasFlag(flags, KeyFlag::Alt),
-                            .meta = hasFlag(flags, KeyFlag::Meta),
-                            .repeat = hasFlag(flags, KeyFlag::Repeat),
-                            .composing = hasFlag(flags, KeyFlag::Composing)})
+    return running.key({.key = texts.substr(0, keyLength),
+                        .code = texts.substr(keyLength),
+                        .shift = hasFlag(flags, KeyFlag::Shift),
+                        .control = hasFlag(flags, KeyFlag::Control),
+                        .alt = hasFlag(flags, KeyFlag::Alt),
+                        .meta = hasFlag(flags, KeyFlag::Meta),
+                        .repeat = hasFlag(flags, KeyFlag::Repeat),
+                        .composing = hasFlag(flags, KeyFlag::Composing),
+                        .released = hasFlag(flags, KeyFlag::Released)})
                ? 1
                : 0;
 }

@@ -286,8 +286,8 @@ void FormWindow::press(ControlId control) {
     }
 }
 
-void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> marked) {
-    page::showMenu(number_, title ? asInt(*title) : -1, marked ? asInt(*marked) : -1);
+void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) {
+    page::showMenu(number_, title ? asInt(*title) : -1, marked ? asInt(*marked) : -1, dropped);
     // A closed menu gives the keyboard back to the control that had it.
     if (!title) {
         if (const std::optional<ControlId> focus = focused()) {

@@ -74,7 +74,9 @@ class FormWindow final : public BuiltWindow {
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void press(ControlId control) override;
     void openMenu(MenuId title) override { openDrawnMenu(title); }
-    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked) override;
+    void selectMenuBar() override { selectDrawnMenuBar(); }
+    [[nodiscard]] bool drawsMenus() const override { return true; }
+    void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
     void showActive(bool active) override;
 
     void buildMenu();

@@ -9,15 +9,15 @@ namespace sumora::toolkit::web {
 namespace {
 
 // clang-format off
-constexpr std::array<std::pair<std::string_view, Key>, 12> kNamedKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 14> kNamedKeys{{
     {"Tab", Key::Tab}, {"Enter", Key::Enter}, {"Escape", Key::Escape}, {" ", Key::Space},
     {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
     {"ArrowRight", Key::Right}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
-    {"Home", Key::Home}, {"End", Key::End},
+    {"Home", Key::Home}, {"End", Key::End}, {"F10", Key::F10}, {"Alt", Key::Alt},
 }};
 // Keys that make no stroke of their own.
-constexpr std::array<std::string_view, 9> kNoStroke{
-    "Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "Dead", "Process", "Unidentified",
+constexpr std::array<std::string_view, 8> kNoStroke{
+    "Shift", "Control", "AltGraph", "Meta", "OS", "Dead", "Process", "Unidentified",
 };
 // clang-format on
 
@@ -67,12 +67,14 @@ bool isAsciiLetterOrDigit(char32_t c) {
 }  // namespace
 
 std::optional<KeyStroke> keyStroke(const BrowserKey& event) {
-    if (event.composing || event.key.empty() ||
+    if (event.composing || event.key.empty() || (event.released && event.key != "Alt") ||
         std::find(kNoStroke.begin(), kNoStroke.end(), event.key) != kNoStroke.end()) {
         return std::nullopt;
     }
-    KeyStroke result{
-        .shift = event.shift, .control = event.control || event.meta, .alt = event.alt};
+    KeyStroke result{.shift = event.shift,
+                     .control = event.control || event.meta,
+                     .alt = event.alt,
+                     .released = event.released};
     const auto* const named =
         std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                      [&event](const auto& entry) { return entry.first == event.key; });

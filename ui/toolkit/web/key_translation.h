@@ -21,10 +21,13 @@ struct BrowserKey {
     bool repeat = false;
     // Part of a composition that an input method is making.
     bool composing = false;
+    // A keyup event: the key let go.
+    bool released = false;
 };
 
-// Nothing for an event that is no stroke of its own: a modifier pressed alone, a dead key, a key
-// that an input method is composing with, or one the browser cannot name. Meta (the Mac's Command
+// Nothing for an event that is no stroke of its own: a modifier other than Alt pressed alone, a
+// dead key, a key that an input method is composing with, one the browser cannot name, or any key
+// let go but the Alt key. Meta (the Mac's Command
 // key) counts as Ctrl. With Alt held, a letter or digit comes from the key's place (`code`),
 // whatever the layout types with Alt; otherwise a character is the one character that `key`
 // names. A held key repeats as the same stroke.

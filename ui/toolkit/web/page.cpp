@@ -32,7 +32,8 @@ SUMORA_PAGE_IMPORT("addMenuEntry")
 void pageAddMenuEntry(int window, int entry, int title, int kind, Text caption, Size length,
                       Size markStart, Size markLength, int checked);
 SUMORA_PAGE_IMPORT("setMenuChecked") void pageSetMenuChecked(int window, int entry, int checked);
-SUMORA_PAGE_IMPORT("showMenu") void pageShowMenu(int window, int title, int highlighted);
+SUMORA_PAGE_IMPORT("showMenu")
+void pageShowMenu(int window, int title, int highlighted, int dropped);
 
 SUMORA_PAGE_IMPORT("createControl")
 void pageCreateControl(int window, int control, int kind, int parent, int x, int y, int width,
@@ -138,8 +139,8 @@ void setMenuChecked(WindowNumber window, int entry, bool checked) {
     pageSetMenuChecked(window, entry, checked ? 1 : 0);
 }
 
-void showMenu(WindowNumber window, int title, int highlighted) {
-    pageShowMenu(window, title, highlighted);
+void showMenu(WindowNumber window, int title, int highlighted, bool dropped) {
+    pageShowMenu(window, title, highlighted, dropped ? 1 : 0);
 }
 
 void createControl(WindowNumber window, int control, ElementKind kind, int parent,

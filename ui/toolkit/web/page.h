@@ -83,8 +83,9 @@ void addMenuEntry(WindowNumber window, int entry, int title, MenuKind kind,
                   const ShownCaption& caption, bool checked);
 void setMenuChecked(WindowNumber window, int entry, bool checked);
 // Opens the menu under `title` (-1 closes every menu) with `highlighted` marked and focused (-1:
-// the menu itself takes the focus).
-void showMenu(WindowNumber window, int title, int highlighted);
+// the menu itself takes the focus); while not `dropped`, marks the title alone in the menu bar,
+// focused, with its menu closed.
+void showMenu(WindowNumber window, int title, int highlighted, bool dropped);
 
 void createControl(WindowNumber window, int control, ElementKind kind, int parent,
                    const ElementPlace& place, const ElementLook& look, std::string_view name);

@@ -32,7 +32,8 @@ enum class KeyFlag : std::uint32_t {
     Alt = 4,
     Meta = 8,
     Repeat = 16,
-    Composing = 32
+    Composing = 32,
+    Released = 64
 };
 
 // A flag's bit where it is set, 0 where not.

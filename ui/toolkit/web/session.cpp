@@ -41,7 +41,7 @@ std::span<char> Session::inbox(std::size_t length) {
     return inbox_;
 }
 
-bool Session::keyDown(const BrowserKey& key) {
+bool Session::key(const BrowserKey& key) {
     const std::optional<KeyStroke> stroke = keyStroke(key);
     return stroke && desktop_.key(*stroke);
 }

@@ -39,9 +39,9 @@ class Session final : private Backend {
     // event; valid until the next call.
     [[nodiscard]] std::span<char> inbox(std::size_t length);
     [[nodiscard]] Desktop& desktop() { return desktop_; }
-    // A key pressed, for the active window. True when the program took it: the page then keeps
-    // it from the browser.
-    bool keyDown(const BrowserKey& key);
+    // A key pressed or let go, for the active window. True when the program took it: the page then
+    // keeps it from the browser.
+    bool key(const BrowserKey& key);
     // The pointer pressed in window `window` (-1: outside every window), on control `control`
     // (-1: on none), in the window's menu bar or open menu or not (Desktop::pointerDown). True
     // when the browser may move the focus to what was pressed.

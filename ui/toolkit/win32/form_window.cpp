@@ -200,6 +200,13 @@ void FormWindow::press(ControlId id) {
                  reinterpret_cast<LPARAM>(controls_[id]));
 }
 
+void FormWindow::selectMenuBar() {
+    // The system's menu mode with no letter: the first title marked, its menu not dropped.
+    if (PostMessageW(handle(), WM_SYSCOMMAND, SC_KEYMENU, 0) == FALSE) {
+        failWithLastError("could not select the menu bar");
+    }
+}
+
 void FormWindow::openMenu(MenuId title) {
     // As the window opens a menu for its own Alt+letter.
     const char32_t key = accessKey(spec().menu.at(title).caption).value_or(0);

@@ -89,6 +89,7 @@ class FormWindow final : public BuiltWindow {
     void showFocus(ControlId id, FocusReason reason, bool selectText) override;
     void press(ControlId id) override;
     void openMenu(MenuId title) override;
+    void selectMenuBar() override;
 
     // The window procedure (window_procedure.cpp), a call for each message it handles.
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,

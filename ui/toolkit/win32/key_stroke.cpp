@@ -43,6 +43,22 @@ std::optional<KeyStroke> keyStroke(const MSG& message) {
             stroke.key = virtualKey(message.wParam);
             stroke.alt = GetKeyState(VK_MENU) < 0;
             return stroke;
+        case WM_SYSKEYDOWN:
+            // The keys that select the menu bar; every other key with Alt comes as WM_SYSCHAR.
+            if (message.wParam != VK_F10 && message.wParam != VK_MENU) {
+                return std::nullopt;
+            }
+            stroke.key = message.wParam == VK_F10 ? Key::F10 : Key::Alt;
+            stroke.alt = (message.lParam & kAltDown) != 0;
+            return stroke;
+        case WM_SYSKEYUP:
+        case WM_KEYUP:
+            if (message.wParam != VK_MENU) {
+                return std::nullopt;
+            }
+            stroke.key = Key::Alt;
+            stroke.released = true;
+            return stroke;
         case WM_SYSCHAR:
             // Alt+character, or a character typed while no control of the window has the focus.
             stroke.alt = (message.lParam & kAltDown) != 0;

@@ -10,7 +10,8 @@
 
 namespace sumora::toolkit::win32 {
 
-// WM_KEYDOWN, WM_CHAR and WM_SYSCHAR; nothing for any other message.
+// WM_KEYDOWN, WM_CHAR and WM_SYSCHAR; F10 and the Alt key pressed (WM_SYSKEYDOWN) and the Alt
+// key let go; nothing for any other message.
 [[nodiscard]] std::optional<KeyStroke> keyStroke(const MSG& message);
 
 }  // namespace sumora::toolkit::win32

@@ -6,7 +6,7 @@ import { KeyFlag, PointerType } from "./page_numbering.js";
 import { bytes, call, encoder, program, windowOf } from "./program.js";
 import { controlIndex } from "./windows.js";
 
-function keyDown(event) {
+function keyEvent(event) {
   if (program.state !== "running") {
     return;
   }
@@ -17,8 +17,9 @@ function keyDown(event) {
   bytes(inbox + key.length, code.length).set(code);
   const flags = (event.shiftKey ? KeyFlag.Shift : 0) | (event.ctrlKey ? KeyFlag.Control : 0) |
     (event.altKey ? KeyFlag.Alt : 0) | (event.metaKey ? KeyFlag.Meta : 0) |
-    (event.repeat ? KeyFlag.Repeat : 0) | (event.isComposing ? KeyFlag.Composing : 0);
-  if (call("keyDown", key.length, code.length, flags)) {
+    (event.repeat ? KeyFlag.Repeat : 0) | (event.isComposing ? KeyFlag.Composing : 0) |
+    (event.type === "keyup" ? KeyFlag.Released : 0);
+  if (call("key", key.length, code.length, flags)) {
     event.preventDefault();
     event.stopPropagation();
   }
@@ -54,7 +55,9 @@ function focusLeft() {
 }
 
 export function listen() {
-  document.addEventListener("keydown", keyDown, true);
+  document.addEventListener("keydown", keyEvent, true);
+  // A key let go: the Alt key's release, alone, selects the menu bar.
+  document.addEventListener("keyup", keyEvent, true);
   document.addEventListener("pointerdown", (event) => {
     pressKind = pointerTypes[event.pointerType] ?? PointerType.Mouse;
   }, true);

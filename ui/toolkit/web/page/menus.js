@@ -17,6 +17,7 @@ function addTitle(win, entry, before, key, after) {
   title.setAttribute("role", "menuitem");
   title.setAttribute("aria-haspopup", "menu");
   title.setAttribute("aria-expanded", "false");
+  title.tabIndex = -1;
   title.dataset.entry = String(entry);
   setCaptionOf(title, before, key, after);
   title.addEventListener("click", () => call("menuClicked", win.number, entry));
@@ -82,7 +83,8 @@ export const menuImports = {
   setMenuChecked(number, entry, checked) {
     windows.get(number).menus[entry].item.setAttribute("aria-checked", String(checked !== 0));
   },
-  showMenu(number, title, marked) {
+  // With `dropped` 0 the title alone is marked in the bar, and takes the keyboard focus.
+  showMenu(number, title, marked, dropped) {
     const win = windows.get(number);
     if (win.openMenu >= 0) {
       const open = win.menus[win.openMenu];
@@ -99,6 +101,10 @@ export const menuImports = {
     }
     const { title: titleElement, menu } = win.menus[title];
     titleElement.classList.add("open");
+    if (!dropped) {
+      titleElement.focus({ preventScroll: true });
+      return;
+    }
     titleElement.setAttribute("aria-expanded", "true");
     menu.style.left = `${titleElement.offsetLeft}px`;
     menu.style.top = `${win.menuBar.offsetTop + win.menuBar.offsetHeight}px`;

@@ -5,7 +5,7 @@
 # fetches nothing from anywhere else. Beside them, the headers that the page should be served
 # with, in the forms that static hosts and servers read.
 # index.html holds the start-up window as the program builds it, written at build time by running
-# the program and the page's script in Node (tools/page_markup.mjs), with its style in
+# the program and the page's script in Node on jsdom (tools/page_markup.mjs), with its style in
 # written.css: the browser paints it before any script has run.
 
 # The Content-Security-Policy that the page runs under: nothing but the folder's own files, no
@@ -65,15 +65,34 @@ function(sumora_add_web_page target)
         COMMENT "Making the web page in ${site}"
         VERBATIM)
     find_program(SUMORA_NODE node REQUIRED)
-    set(markup_tools ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
-                     ${PROJECT_SOURCE_DIR}/tools/markup_dom.mjs)
+    # The document that the page's script runs on at build time: Debian's jsdom, in the folder
+    # of Node's modules beside Node, which a Node built elsewhere does not look in by itself.
+    cmake_path(GET SUMORA_NODE PARENT_PATH node_bin)
+    cmake_path(GET node_bin PARENT_PATH node_prefix)
+    find_path(SUMORA_JSDOM_MODULES jsdom/package.json PATHS ${node_prefix}
+              PATH_SUFFIXES share/nodejs lib/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT SUMORA_JSDOM_MODULES)
+        message(FATAL_ERROR "The web page needs jsdom, on which the build runs the page's script "
+                            "to write the start-up window into it: install Debian's package "
+                            "node-jsdom (scripts/deps.sh web installs it).")
+    endif()
+    get_target_property(icon_pngs pixmap_window_icon SUMORA_PNGS)
+    get_target_property(icon_scales pixmap_window_icon SUMORA_PNG_SCALES)
+    list(FIND icon_scales 1 unscaled)
+    if(unscaled EQUAL -1)
+        message(FATAL_ERROR "The title bar's icon in the web page needs the window icon's PNG at "
+                            "scale 1 (PNG_SCALES of window_icon.txt)")
+    endif()
+    list(GET icon_pngs ${unscaled} icon_png)
     # The page's scripts as the folder serves them, so that the build runs what the browser will.
     list(TRANSFORM scripts PREPEND ${site}/ OUTPUT_VARIABLE served_scripts)
     add_custom_command(
         OUTPUT ${site}/index.html ${site}/written.css
-        COMMAND ${SUMORA_NODE} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
-                $<TARGET_FILE:${target}> ${template} ${site} ${served_scripts}
-        DEPENDS ${target} ${files} ${template} ${markup_tools}
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${SUMORA_JSDOM_MODULES}
+                ${SUMORA_NODE} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
+                $<TARGET_FILE:${target}> ${template} ${icon_png} ${site} ${served_scripts}
+        DEPENDS ${target} ${files} ${template} ${PROJECT_SOURCE_DIR}/tools/page_markup.mjs
+                ${icon_png} pixmap_window_icon
         COMMENT "Writing the start-up window into the web page"
         VERBATIM)
     # Every file that the page loads, which the service worker keeps and checks by digest (the

@@ -14,7 +14,7 @@ run_packages=(
 )
 web_packages=(
     cmake ninja-build python3
-    clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 nodejs
+    clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 nodejs node-jsdom
     fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(

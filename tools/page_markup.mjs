@@ -3,18 +3,19 @@
 // module is still on its way; the page's script then takes it over (page.js).
 //
 // Runs the program and the page's own script as the browser would, on a document in memory
-// (markup_dom.mjs), and writes what they built: the windows that show at start, in place of the
-// empty desktop of the page's template, and their inline styles as classes of a style sheet of
-// their own, written.css.
+// (jsdom), and writes what they built: the windows that show at start, in place of the empty
+// desktop of the page's template, and their inline styles as classes of a style sheet of their
+// own, written.css.
 //
-// Usage: node page_markup.mjs <module> <template> <site folder> <script>...
+// Usage: node page_markup.mjs <module> <template> <icon PNG> <site folder> <script>...
+// with jsdom where Node's require finds it (NODE_PATH).
 
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { pathToFileURL } from "node:url";
-
-import { Document, Element, html, ImageData } from "./markup_dom.mjs";
+import { inflateSync } from "node:zlib";
 
 // What the page's style sheet draws round a window's client area (page.css): the border on each
 // side, the title bar and the menu bar.
@@ -27,11 +28,19 @@ function fail(message) {
   process.exit(1);
 }
 
-const [modulePath, templatePath, site, ...scriptPaths] = process.argv.slice(2);
+const [modulePath, templatePath, iconPath, site, ...scriptPaths] = process.argv.slice(2);
 if (scriptPaths.length === 0) {
-  fail("usage: page_markup.mjs <module> <template> <site folder> <script>...");
+  fail("usage: page_markup.mjs <module> <template> <icon PNG> <site folder> <script>...");
 }
 const scriptNames = scriptPaths.map((path) => basename(path));
+
+let JSDOM;
+try {
+  ({ JSDOM } = createRequire(import.meta.url)("jsdom"));
+} catch (error) {
+  fail(`jsdom, the document that the page's script runs on here, is missing (${error.code}): ` +
+    "install Debian's package node-jsdom (scripts/deps.sh web)");
+}
 
 // The page's scripts are ES modules named .js: Node reads them as such in a folder that says so.
 const scripts = mkdtempSync(join(tmpdir(), "sumora-markup-"));
@@ -43,12 +52,54 @@ writeFileSync(join(scripts, "package.json"), '{ "type": "module" }\n');
 
 // The browser as the page's script finds it: a large desktop screen with a mouse, so that the
 // program leaves every window at its natural size and place.
-const document = new Document();
-const empty = document.createElement("div");
-empty.id = "sumora-desktop";
-document.body.append(empty);
+const dom = new JSDOM('<!DOCTYPE html><title></title><div id="sumora-desktop"></div>');
+const { document } = dom.window;
 Object.defineProperty(document.documentElement, "clientWidth", { value: 4096 });
 Object.defineProperty(document.documentElement, "clientHeight", { value: 4096 });
+// Nothing is laid out (jsdom does not lay out): an element's place is what its style says, and
+// its size 0.
+for (const edge of ["Left", "Top"]) {
+  Object.defineProperty(dom.window.HTMLElement.prototype, `offset${edge}`, {
+    get() {
+      return parseFloat(this.style[edge.toLowerCase()]) || 0;
+    },
+  });
+}
+// Of the attributes that the script sets as properties, those that jsdom does not reflect,
+// reflected as the browser does.
+const reflected = {
+  spellcheck: { get: (element) => element.getAttribute("spellcheck") !== "false", set: String },
+  autocapitalize: { get: (element) => element.getAttribute("autocapitalize") ?? "", set: String },
+};
+for (const [name, { get, set }] of Object.entries(reflected)) {
+  if (!(name in dom.window.HTMLElement.prototype)) {
+    Object.defineProperty(dom.window.HTMLElement.prototype, name, {
+      get() {
+        return get(this);
+      },
+      set(value) {
+        this.setAttribute(name, set(value));
+      },
+    });
+  }
+}
+// Nor drawn: a canvas keeps the picture put into it, which the markup shows as the build's PNG of
+// it (below), and measures every text alike, so that no face counts as installed (the build cannot
+// know the viewer's fonts: the written window shows the default face in their place).
+const pictures = new WeakMap();
+dom.window.HTMLCanvasElement.prototype.getContext = function context() {
+  return {
+    canvas: this,
+    putImageData: (image) => pictures.set(this, image),
+    drawImage() {},
+    measureText: () => ({ width: 100 }),
+  };
+};
+class ImageData {
+  constructor(data, width, height) {
+    Object.assign(this, { data, width, height });
+  }
+}
 Object.assign(globalThis, {
   document,
   window: globalThis,
@@ -73,17 +124,54 @@ for (const win of windows.values()) {
   }
 }
 const focused = document.activeElement;
-if (focused instanceof Element && desktop.contains(focused)) {
+if (focused && focused !== document.body && desktop.contains(focused)) {
   focused.setAttribute("autofocus", "");
+}
+
+// The main window's frame, as its style places and sizes it, before the style turns into classes.
+const main = windows.get(0);
+const frame = {
+  left: main.element.offsetLeft,
+  top: main.element.offsetTop,
+  width: parseFloat(main.client.style.width) + 2 * border,
+  height: parseFloat(main.client.style.height) + 2 * border + titleBarHeight +
+    (main.menuBar ? menuBarHeight : 0),
+};
+if (!(frame.left >= 0 && frame.top >= 0 && frame.width > 0 && frame.height > 0)) {
+  fail(`the main window's frame ${JSON.stringify(frame)} never stays as it is`);
+}
+
+// The picture of the title bar's icon: the build's PNG of the window's icon (tools/pixmap.py),
+// which must hold what the program put into the canvas.
+function iconPicture(canvas) {
+  const png = readFileSync(iconPath);
+  const width = png.readUInt32BE(16);
+  const height = png.readUInt32BE(20);
+  const chunks = [];
+  for (let at = 8; at < png.length; at += png.readUInt32BE(at) + 12) {
+    if (png.toString("latin1", at + 4, at + 8) === "IDAT") {
+      chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
+    }
+  }
+  // pixmap.py writes each row unfiltered: a 0, then the row's RGBA.
+  const rows = inflateSync(Buffer.concat(chunks));
+  const rgba = Buffer.concat(Array.from({ length: height },
+    (_, y) => rows.subarray(y * (width * 4 + 1) + 1, (y + 1) * (width * 4 + 1))));
+  const image = pictures.get(canvas);
+  if (!image || image.width !== width || image.height !== height ||
+    !rgba.equals(Buffer.from(image.data.buffer, image.data.byteOffset, image.data.length))) {
+    fail(`a canvas of the start-up window shows other than ${iconPath}`);
+  }
+  return `data:image/png;base64,${png.toString("base64")}`;
 }
 
 // Each declaration of an inline style becomes a class, as strong as the inline style was; the
 // windows' elements share most of them (the grid's columns, rows and sizes).
 const rules = [];
 const classes = new Map();
-function styleClass(declarations) {
-  return [...declarations].map(([name, value]) => {
-    const declaration = `${name}: ${value}`;
+function styleClass(style) {
+  return Array.from(style, (name) => {
+    const declaration = `${name}: ${style.getPropertyValue(name)}`;
     if (!classes.has(declaration)) {
       classes.set(declaration, `s${classes.size.toString(36)}`);
       rules.push(`.${classes.get(declaration)} { ${declaration} !important; }`);
@@ -91,10 +179,36 @@ function styleClass(declarations) {
     return classes.get(declaration);
   }).join(" ");
 }
-const written = desktop.children.map((layer) => html(layer, styleClass)).join("\n");
+// What the script set as properties is written as the attributes that start an element so, each
+// inline style as classes, and a canvas as a picture of what it shows.
+for (const element of desktop.querySelectorAll("*")) {
+  if (element.style.length > 0) {
+    const named = styleClass(element.style);
+    element.removeAttribute("style");
+    element.setAttribute("class", [element.getAttribute("class"), named].filter(Boolean).join(" "));
+  }
+  if (["radio", "checkbox"].includes(element.type)) {
+    element.defaultChecked = element.checked;
+  } else if (element.localName === "input" && element.value !== element.defaultValue) {
+    element.defaultValue = element.value;
+  }
+  if (element instanceof dom.window.HTMLCanvasElement) {
+    const picture = document.createElement("img");
+    for (const { name, value } of element.attributes) {
+      if (name !== "width" && name !== "height") {
+        picture.setAttribute(name, value);
+      }
+    }
+    picture.src = iconPicture(element);
+    picture.alt = "";
+    element.replaceWith(picture);
+  }
+}
+const written = Array.from(desktop.children, (layer) => layer.outerHTML).join("\n");
 
-const root = [...document.documentElement.style.declarations]
-  .map(([name, value]) => `  ${name}: ${value};`).join("\n");
+const rootStyle = document.documentElement.style;
+const root = Array.from(rootStyle, (name) => `  ${name}: ${rootStyle.getPropertyValue(name)};`)
+  .join("\n");
 // Where the program would draw the main window otherwise than at its natural size and place (a
 // touch screen, or a viewport too small for it), the written window is not shown, so that the
 // window never jumps: the program's own window is the first to show there; written.css does not
@@ -108,17 +222,6 @@ const root = [...document.documentElement.style.declarations]
 const { naturalReach } = program.exports;
 if (typeof naturalReach !== "function") {
   fail("the program exports no naturalReach, the fit's rule of where a window stays as it is");
-}
-const main = windows.get(0);
-const frame = {
-  left: main.element.offsetLeft,
-  top: main.element.offsetTop,
-  width: parseFloat(main.client.style.width) + 2 * border,
-  height: parseFloat(main.client.style.height) + 2 * border + titleBarHeight +
-    (main.menuBar ? menuBarHeight : 0),
-};
-if (!(frame.left >= 0 && frame.top >= 0 && frame.width > 0 && frame.height > 0)) {
-  fail(`the main window's frame ${JSON.stringify(frame)} never stays as it is`);
 }
 const right = naturalReach(frame.left, frame.width);
 const bottom = naturalReach(frame.top, frame.height);

@@ -169,8 +169,9 @@ TEST_F(AboutWindow, ShowsTitleSizeAndEveryControlAt96Dpi) {
     // Only the link has a font of its own; the rest use the window's default font.
     const QFont link = control("lblURL")->font();
     // "MS Sans Serif", or the face that stands in for it where the system lacks it.
-    sumora::toolkit::qt::FontCache layoutFonts;
-    EXPECT_EQ(link, layoutFonts.font({.face = "MS Sans Serif", .points = 8.25, .underline = true}));
+    sumora::toolkit::qt::FontCache layoutFonts = sumora::toolkit::qt::fontCache();
+    EXPECT_EQ(link, layoutFonts.of(sumora::toolkit::Font{
+                        .face = "MS Sans Serif", .points = 8.25, .underline = true}));
     EXPECT_DOUBLE_EQ(link.pointSizeF(), 8.25);
     EXPECT_EQ(link.weight(), QFont::Normal);
     EXPECT_TRUE(link.underline());

@@ -156,8 +156,8 @@ TEST_F(StartState, GridFromItsFormula) {
 TEST_F(StartState, FontsOnlyResultLabelHasItsOwn) {
     const QFont font = control("lblResult")->font();
     // "MS Sans Serif", or the face that stands in for it where the system lacks it.
-    toolkit::qt::FontCache layoutFonts;
-    EXPECT_EQ(font, layoutFonts.font({.face = "MS Sans Serif", .points = 9.75}));
+    toolkit::qt::FontCache layoutFonts = toolkit::qt::fontCache();
+    EXPECT_EQ(font, layoutFonts.of(toolkit::Font{.face = "MS Sans Serif", .points = 9.75}));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ui/toolkit/chosen_fonts.h"
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/state_colours.h"
@@ -71,6 +73,35 @@ TEST(FontChoice, TheLayoutsFontInItsOwnFaceOrInTheDefaultsFaceAndWidth) {
     substitute.charset = 0;
     EXPECT_EQ(chooseFont(layout, standard, systemLacks),
               (FontChoice{.font = substitute, .defaultWidth = true}));
+}
+
+TEST(FontChoice, EachDistinctLayoutFontIsChosenAndMadeOnce) {
+    const Font standard{.face = "Standard Sans", .points = 7.0};
+    const Font own{.face = "Old Face", .points = 9.75};
+    const Font lacking{.face = "Missing Face", .points = 8.25, .underline = true};
+    int asked = 0;
+    std::vector<FontChoice> made;
+    ChosenFonts<std::string> fonts(
+        standard,
+        [&asked](std::string_view face) {
+            ++asked;
+            return face != "Missing Face";
+        },
+        [&made](const FontChoice& choice) {
+            made.push_back(choice);
+            return choice.font.face + (choice.defaultWidth ? ", default width" : "");
+        });
+    EXPECT_EQ(fonts.of(std::nullopt), "Standard Sans, default width");
+    EXPECT_EQ(fonts.of(own), "Old Face");
+    EXPECT_EQ(fonts.of(lacking), "Standard Sans, default width");
+    const std::string* first = &fonts.of(own);
+    EXPECT_EQ(&fonts.of(own), first);
+    static_cast<void>(fonts.of(std::nullopt));
+    static_cast<void>(fonts.of(lacking));
+    ASSERT_EQ(made.size(), 3U) << "one font made for each distinct layout font";
+    EXPECT_EQ(asked, 2) << "the default's face is not asked for";
+    EXPECT_EQ(made[2].font.points, 8.25);
+    EXPECT_TRUE(made[2].font.underline);
 }
 
 TEST(StateColours, EveryStateColourIsReadableAndAReadableOneIsKept) {

@@ -160,12 +160,12 @@ TEST_F(QtBackend, ColoursComeFromThePalettes) {
 
 TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
     const QFont result = control("lblResult")->font();
-    FontCache layoutFonts;
+    FontCache layoutFonts = fontCache();
     const std::optional<Font>& layoutFont = spec().controls[controlId(spec(), "lblResult")].font;
     if (!layoutFont) {
         FAIL() << "lblResult has no font of its own";
     }
-    EXPECT_EQ(result, layoutFonts.font(*layoutFont));
+    EXPECT_EQ(result, layoutFonts.of(layoutFont));
     EXPECT_DOUBLE_EQ(result.pointSizeF(), 9.75);
     EXPECT_EQ(result.weight(), QFont::Normal);
     EXPECT_FALSE(result.italic() || result.underline() || result.strikeOut());
@@ -177,9 +177,9 @@ TEST_F(QtBackend, FontsAreTheLayoutsOrTheDefault) {
     }
     EXPECT_EQ(defaultFont().family(), "DejaVu Sans");
 
-    FontCache cache;
+    FontCache cache = fontCache();
     const Font face{"MS Sans Serif", 9.75, 400, false, false, false, 0};
-    EXPECT_EQ(&cache.font(face), &cache.font(face));  // one QFont per distinct font
+    EXPECT_EQ(&cache.of(face), &cache.of(face));  // one QFont per distinct font
 }
 
 TEST(QtBackendFonts, AMissingFaceIsDrawnInTheDefaultFontsFaceAndWidth) {
@@ -192,14 +192,14 @@ TEST(QtBackendFonts, AMissingFaceIsDrawnInTheDefaultFontsFaceAndWidth) {
              {"DejaVu Serif", "DejaVu Serif", QFont::Unstretched},  // on the system: kept
              {"No Such Face Anywhere", "DejaVu Sans", QFont::SemiCondensed},
          }}) {
-        FontCache cache;
-        const QFont font = cache.font({.face = c.face,
-                                       .points = 9.75,
-                                       .weight = 700,
-                                       .italic = true,
-                                       .underline = true,
-                                       .strikeout = false,
-                                       .charset = 0});
+        FontCache cache = fontCache();
+        const QFont font = cache.of(Font{.face = c.face,
+                                         .points = 9.75,
+                                         .weight = 700,
+                                         .italic = true,
+                                         .underline = true,
+                                         .strikeout = false,
+                                         .charset = 0});
         EXPECT_EQ(font.family(), c.family) << c.face;
         EXPECT_EQ(font.stretch(), c.stretch) << c.face;
         // The layout's size, weight and style, whatever the face.

@@ -352,9 +352,8 @@ std::string fit(const std::string& form, const std::string& title) {
         }
         const RECT place = placeOf(window, child);
         const SIZE room = roomFor(control, place, dpi);
-        const auto font =
-            sumora::toolkit::win32::makeFont(sumora::toolkit::win32::controlFont(control), dpi);
-        const HGDIOBJ previous = SelectObject(dc, font.get());
+        sumora::toolkit::win32::WindowFonts fonts = sumora::toolkit::win32::windowFonts(dpi);
+        const HGDIOBJ previous = SelectObject(dc, fonts.of(control.font).get());
         UINT flags = DT_CALCRECT;
         if (control.kind == ControlKind::Label) {
             flags |= DT_NOPREFIX | (control.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);

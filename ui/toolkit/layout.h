@@ -63,6 +63,20 @@ enum class ControlKind { Label, TextBox, CommandButton, OptionButton, Frame };
 
 enum class Alignment { Left, Right, Center };
 
+// What a backend writes for the alignment: one of its three values.
+template <typename Value>
+constexpr Value byAlignment(Alignment alignment, Value left, Value right, Value center) {
+    switch (alignment) {
+        case Alignment::Right:
+            return right;
+        case Alignment::Center:
+            return center;
+        case Alignment::Left:
+            break;
+    }
+    return left;
+}
+
 enum class WindowFrame {
     // Title bar with system menu, close, minimise and maximise; resizable; in the task bar.
     Sizable,

@@ -14,7 +14,6 @@
 
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
-#include "ui/toolkit/twips.h"
 
 namespace sumora::toolkit::qt {
 namespace {
@@ -46,23 +45,15 @@ class ClickLabel final : public QLabel {
     bool pressed_ = false;
 };
 
-Qt::Alignment toQtAlignment(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Right:
-            return Qt::AlignRight | Qt::AlignTop;
-        case Alignment::Center:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case Alignment::Left:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
+Qt::Alignment horizontal(Alignment alignment) {
+    return byAlignment<Qt::Alignment>(alignment, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter);
 }
 
 QWidget* makeLabel(const ControlSpec& spec, QWidget* parent, Report clicked) {
     auto* label = new ClickLabel(parent, std::move(clicked));
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromStdString(spec.caption));
-    label->setAlignment(toQtAlignment(spec.alignment));
+    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
     label->setWordWrap(spec.wordWrap);
     return label;
 }
@@ -71,7 +62,7 @@ QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(QString::fromStdString(spec.caption));
-    edit->setAlignment(toQtAlignment(spec.alignment) & Qt::AlignHorizontal_Mask);
+    edit->setAlignment(horizontal(spec.alignment));
     return edit;
 }
 
@@ -144,14 +135,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
     widget->setObjectName(QString::fromStdString(spec.name));
     applyColours(*widget, spec, look.standard);
     if (spec.font) {
-        widget->setFont(look.fonts.font(*spec.font));
+        widget->setFont(look.fonts.of(spec.font));
     }
     if (spec.pointer != nullptr) {
         widget->setCursor(toCursor(*spec.pointer));
     }
-    const Rect& r = spec.rect;
-    const PixelRect pixels = twipsToPixels(r.left, r.top, r.width, r.height, look.dpi);
-    widget->setGeometry(pixels.x, pixels.y, pixels.width, pixels.height);
     widget->setEnabled(spec.enabled);
     if (!spec.visible) {
         widget->hide();

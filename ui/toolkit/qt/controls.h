@@ -20,10 +20,9 @@ struct Look {
     FontCache& fonts;
     QButtonGroup& options;  // every option button of the window, one exclusive group
     QStyle& plainStyle;     // frames: the window's colour inside the border, not a shade
-    int dpi = 96;
 };
 
-// The control, a child of `parent`, with its caption, colours, font, pointer, place and state.
+// The control, a child of `parent`, with its caption, colours, font, pointer and state.
 // `report` hears a label's or a command button's click and an option button's choice.
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
                      std::function<void()> report);

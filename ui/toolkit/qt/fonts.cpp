@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/toolkit/font_choice.h"
-
 namespace sumora::toolkit::qt {
 namespace {
 
@@ -38,14 +36,8 @@ QFont defaultFont() {
     return toQFont({.font = defaultLayoutFont(), .defaultWidth = true});
 }
 
-const QFont& FontCache::font(const Font& spec) {
-    const auto found = std::find_if(fonts_.begin(), fonts_.end(),
-                                    [&spec](const auto& entry) { return entry.first == spec; });
-    if (found != fonts_.end()) {
-        return found->second;
-    }
-    return fonts_.emplace_back(spec, toQFont(chooseFont(spec, defaultLayoutFont(), systemHas)))
-        .second;
+FontCache fontCache() {
+    return {defaultLayoutFont(), systemHas, toQFont};
 }
 
 }  // namespace sumora::toolkit::qt

@@ -4,10 +4,8 @@
 // whatever the number of controls that use it.
 
 #include <QFont>
-#include <utility>
-#include <vector>
 
-#include "ui/toolkit/layout.h"
+#include "ui/toolkit/chosen_fonts.h"
 
 namespace sumora::toolkit::qt {
 
@@ -19,16 +17,11 @@ namespace sumora::toolkit::qt {
 // fonts alone Qt narrows the regular face to the same width.
 [[nodiscard]] QFont defaultFont();
 
-class FontCache {
-  public:
-    // The layout's font as toolkit::chooseFont decides it. A face the system lacks ("MS Sans
-    // Serif" on Linux) would otherwise be fontconfig's substitute, the desktop's preferred
-    // sans-serif face in its regular width, which makes "Result:" 45 pixels wide in its 41-pixel
-    // label.
-    const QFont& font(const Font& spec);
+using FontCache = ChosenFonts<QFont>;
 
-  private:
-    std::vector<std::pair<Font, QFont>> fonts_;
-};
+// The layouts' fonts as the core chooses them. A face the system lacks ("MS Sans Serif" on Linux)
+// would otherwise be fontconfig's substitute, the desktop's preferred sans-serif face in its
+// regular width, which makes "Result:" 45 pixels wide in its 41-pixel label.
+[[nodiscard]] FontCache fontCache();
 
 }  // namespace sumora::toolkit::qt

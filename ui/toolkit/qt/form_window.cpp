@@ -10,17 +10,17 @@
 #include <QMenuBar>
 #include <QStyleFactory>
 #include <QWindow>
-#include <algorithm>
 #include <utility>
 
 #include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/layout_pixels.h"
+#include "ui/toolkit/native_ids.h"
 #include "ui/toolkit/qt/key_translation.h"
 #include "ui/toolkit/qt/menu_bar.h"
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
 #include "ui/toolkit/stacking_order.h"
-#include "ui/toolkit/twips.h"
 
 namespace sumora::toolkit::qt {
 
@@ -107,14 +107,13 @@ void FormWindow::buildClientArea() {
     client_->setAutoFillBackground(true);
     top_->setCentralWidget(client_);
     auto* options = new QButtonGroup(top_.get());  // exclusive
-    const Look look{.standard = standard_,
-                    .fonts = fonts_,
-                    .options = *options,
-                    .plainStyle = *plainStyle_,
-                    .dpi = screenDpi()};
+    const Look look{
+        .standard = standard_, .fonts = fonts_, .options = *options, .plainStyle = *plainStyle_};
     controls_.assign(spec().controls.size(), nullptr);
+    const int dpi = screenDpi();
     for (ControlId id = 0; id < controls_.size(); ++id) {
-        build(id, look);
+        const PixelRect r = controlPixels(spec(), id, parentOf(spec(), id), dpi);
+        build(id, look)->setGeometry(r.x, r.y, r.width, r.height);
     }
     // Raised from the back to the front, each control among its siblings.
     for (const ControlId id : stackingOrder(spec())) {
@@ -137,11 +136,10 @@ QWidget* FormWindow::build(ControlId id, const Look& look) {
 }
 
 void FormWindow::place() {
-    const int dpi = screenDpi();
+    const PixelRect r = windowPixels(spec(), screenDpi());
     const int menuHeight = spec().menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
-    top_->resize(twipsToPixels(spec().clientWidth, dpi),
-                 twipsToPixels(spec().clientHeight, dpi) + menuHeight);
-    top_->move(twipsToPixels(spec().left, dpi), twipsToPixels(spec().top, dpi));
+    top_->resize(r.width, r.height + menuHeight);
+    top_->move(r.x, r.y);
 }
 
 bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
@@ -209,11 +207,7 @@ void FormWindow::showChecked(MenuId item, bool checked) {
 }
 
 std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
-    const auto found = std::find(controls_.begin(), controls_.end(), widget);
-    if (found == controls_.end()) {
-        return std::nullopt;
-    }
-    return static_cast<ControlId>(found - controls_.begin());
+    return toolkit::idOf(controls_, widget);
 }
 
 std::optional<ControlId> FormWindow::focused() const {

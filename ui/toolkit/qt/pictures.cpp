@@ -1,24 +1,19 @@
 #include "ui/toolkit/qt/pictures.h"
 
 #include <QPixmap>
-#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ui/toolkit/layout_pixels.h"
 
 namespace sumora::toolkit::qt {
 
 QImage toImage(const IndexedImage& image) {
-    QImage result(image.width, image.height, QImage::Format_ARGB32);
-    std::size_t index = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x, ++index) {
-            const std::uint8_t pixel =
-                index < image.pixels.size() ? image.pixels[index] : IndexedImage::kTransparent;
-            result.setPixel(x, y,
-                            pixel == IndexedImage::kTransparent || pixel >= image.palette.size()
-                                ? qRgba(0, 0, 0, 0)
-                                : (0xFF000000U | image.palette[pixel]));
-        }
-    }
-    return result;
+    const std::vector<std::uint32_t> argb = argbPixels(image);
+    // Format_ARGB32 holds a pixel as one 0xAARRGGBB word; the copy owns its pixels.
+    return QImage(reinterpret_cast<const uchar*>(argb.data()), image.width, image.height,
+                  QImage::Format_ARGB32)
+        .copy();
 }
 
 QIcon toIcon(const IndexedImage& image) {

@@ -54,7 +54,7 @@ class Session final : private Backend {
     void quit() override;
     void shellOpen(const ShellOpenRequest& request) override;
 
-    FontCache fonts_;
+    FontCache fonts_ = fontCache();
     ShellOpener opener_ = openWithDesktop;
     // Last, so that the windows go before the fonts they use.
     FormRegistry registry_;

@@ -8,9 +8,9 @@
 
 #include "base/fail.h"
 #include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/menu_checks.h"
 #include "ui/toolkit/stacking_order.h"
-#include "ui/toolkit/twips.h"
 #include "ui/toolkit/web/look.h"
 #include "ui/toolkit/web/pictures.h"
 
@@ -71,13 +71,14 @@ FormWindow::FormWindow(WindowSpec spec, WindowEvents& events, Desktop& desktop,
                        page::WindowNumber number, int layer)
     : BuiltWindow(std::move(spec), events), desktop_(desktop), number_(number), layer_(layer) {
     const WindowSpec& layout = this->spec();
+    const PixelRect onPage = windowPixels(layout, kCssDpi);
     page::createWindow(number_, layer_,
                        layout.frame == WindowFrame::TitleOnlyTool ? page::WindowKind::TitleOnly
                                                                   : page::WindowKind::Sizable,
-                       {.left = twipsToPixels(layout.left, kCssDpi),
-                        .top = twipsToPixels(layout.top, kCssDpi),
-                        .clientWidth = twipsToPixels(layout.clientWidth, kCssDpi),
-                        .clientHeight = twipsToPixels(layout.clientHeight, kCssDpi)},
+                       {.left = onPage.x,
+                        .top = onPage.y,
+                        .clientWidth = onPage.width,
+                        .clientHeight = onPage.height},
                        web::pageColour(layout.background), layout.name);
     setTitle(layout.title);
     page::setDefaultFont(number_, defaultCssFont());
@@ -147,14 +148,7 @@ void FormWindow::build(ControlId control, const std::vector<int>& layers,
         build(*parent, layers, built);
     }
     const ControlSpec& spec = controlSpec(control);
-    PixelRect r =
-        twipsToPixels(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, kCssDpi);
-    if (parent && parent != parentOf(this->spec(), control)) {
-        // Drawn over a frame of its own parent: placed in the frame, on the same pixels.
-        const Rect& frame = controlSpec(*parent).rect;
-        r.x -= twipsToPixels(frame.left, kCssDpi);
-        r.y -= twipsToPixels(frame.top, kCssDpi);
-    }
+    const PixelRect r = controlPixels(this->spec(), control, parent, kCssDpi);
     page::createControl(
         number_, asInt(control), elementKind(spec.kind), parent ? asInt(*parent) : -1,
         {.x = r.x, .y = r.y, .width = r.width, .height = r.height, .layer = layers[control]},

@@ -18,18 +18,6 @@ struct ControlClass {
     DWORD exStyle;
 };
 
-DWORD alignment(Alignment align, DWORD left, DWORD right, DWORD center) {
-    switch (align) {
-        case Alignment::Right:
-            return right;
-        case Alignment::Center:
-            return center;
-        case Alignment::Left:
-            break;
-    }
-    return left;
-}
-
 ControlClass controlClass(const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::CommandButton:
@@ -39,7 +27,7 @@ ControlClass controlClass(const ControlSpec& c) {
             // Not an automatic one: the window checks the option that the core chose.
             return {L"BUTTON", BS_RADIOBUTTON, 0};
         case ControlKind::TextBox: {
-            const DWORD align = alignment(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
+            const auto align = byAlignment<DWORD>(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
             return {L"EDIT", align | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
         }
         case ControlKind::Frame:
@@ -49,7 +37,8 @@ ControlClass controlClass(const ControlSpec& c) {
     }
     const DWORD left = c.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
     // A label shows its caption as it is: an "&" in it is an "&", not an access key.
-    return {L"STATIC", alignment(c.alignment, left, SS_RIGHT, SS_CENTER) | SS_NOTIFY | SS_NOPREFIX,
+    return {L"STATIC",
+            byAlignment<DWORD>(c.alignment, left, SS_RIGHT, SS_CENTER) | SS_NOTIFY | SS_NOPREFIX,
             0};
 }
 

@@ -28,10 +28,8 @@ std::wstring systemReason(DWORD error) {
     std::wstring reason =
         length > 0 ? std::wstring(buffer, length) : L"system error " + std::to_wstring(error);
     LocalFree(buffer);
-    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' ||
-                               reason.back() == L' ' || reason.back() == L'.')) {
-        reason.pop_back();
-    }
+    // Without the line break and full stop that the system ends it with.
+    reason.erase(reason.find_last_not_of(L"\r\n .") + 1);
     return reason;
 }
 

@@ -1,12 +1,10 @@
 #include "ui/toolkit/win32/fonts.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
 #include <string_view>
 
-#include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/wide_text.h"
 
@@ -34,16 +32,6 @@ bool systemHasFace(std::string_view face) {
     return found;
 }
 
-}  // namespace
-
-Font defaultFont() {
-    return Font{.face = "Tahoma", .points = 6.5, .weight = 400, .charset = 0};
-}
-
-Font controlFont(const ControlSpec& control) {
-    return chooseFont(control.font, defaultFont(), &systemHasFace).font;
-}
-
 FontHandle makeFont(const Font& font, int dpi) {
     LOGFONTW log{};
     log.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi / 72.0));
@@ -61,15 +49,15 @@ FontHandle makeFont(const Font& font, int dpi) {
     return made;
 }
 
-HFONT WindowFonts::of(const ControlSpec& control) {
-    Font font = controlFont(control);
-    auto found = std::find_if(made_.begin(), made_.end(),
-                              [&font](const auto& made) { return made.first == font; });
-    if (found == made_.end()) {
-        FontHandle handle = makeFont(font, dpi_);
-        found = made_.emplace(made_.end(), std::move(font), std::move(handle));
-    }
-    return found->second.get();
+}  // namespace
+
+Font defaultFont() {
+    return Font{.face = "Tahoma", .points = 6.5, .weight = 400, .charset = 0};
+}
+
+WindowFonts windowFonts(int dpi) {
+    return {defaultFont(), systemHasFace,
+            [dpi](const FontChoice& choice) { return makeFont(choice.font, dpi); }};
 }
 
 }  // namespace sumora::toolkit::win32

@@ -3,10 +3,7 @@
 // The fonts of the controls, chosen by the toolkit core's rule (font_choice.h) against the faces
 // that the system has.
 
-#include <utility>
-#include <vector>
-
-#include "ui/toolkit/layout.h"
+#include "ui/toolkit/chosen_fonts.h"
 #include "ui/toolkit/win32/handles.h"
 
 namespace sumora::toolkit::win32 {
@@ -18,22 +15,10 @@ namespace sumora::toolkit::win32 {
 // drawn at its own width, so a face the system lacks needs nothing beyond taking its place.
 [[nodiscard]] Font defaultFont();
 
-// The font that the control is drawn in.
-[[nodiscard]] Font controlFont(const ControlSpec& control);
+using WindowFonts = ChosenFonts<FontHandle>;
 
-// The font at a DPI, its height rounded to the nearest pixel; a failure ends the program with a
-// message.
-[[nodiscard]] FontHandle makeFont(const Font& font, int dpi);
-
-// The fonts of one window's controls at one DPI, each made once.
-class WindowFonts {
-  public:
-    explicit WindowFonts(int dpi) : dpi_(dpi) {}
-    [[nodiscard]] HFONT of(const ControlSpec& control);
-
-  private:
-    int dpi_;
-    std::vector<std::pair<Font, FontHandle>> made_;
-};
+// The fonts of one window's controls at one DPI, each made once, its height rounded to the nearest
+// pixel; a failure ends the program with a message.
+[[nodiscard]] WindowFonts windowFonts(int dpi);
 
 }  // namespace sumora::toolkit::win32

@@ -2,12 +2,11 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "ui/toolkit/access_keys.h"
-#include "ui/toolkit/layout_check.h"
-#include "ui/toolkit/twips.h"
+#include "ui/toolkit/layout_pixels.h"
+#include "ui/toolkit/native_ids.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/controls.h"
 #include "ui/toolkit/win32/dpi.h"
@@ -50,8 +49,9 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     stackControls(layout, controls_);
     showChosen();
     applyDpi();
-    SetWindowPos(handle(), nullptr, twipsToPixels(layout.left, dpi_),
-                 twipsToPixels(layout.top, dpi_), 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    const PixelRect place = windowPixels(layout, dpi_);
+    SetWindowPos(handle(), nullptr, place.x, place.y, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
 FormWindow::~FormWindow() {
@@ -80,8 +80,7 @@ void FormWindow::createIcons() {
 
 void FormWindow::applyDpi() {
     const WindowSpec& layout = spec();
-    const int width = twipsToPixels(layout.clientWidth, dpi_);
-    const int height = twipsToPixels(layout.clientHeight, dpi_);
+    const auto [x, y, width, height] = windowPixels(layout, dpi_);
     const RECT frame =
         windowRectForClient(width, height, style_, exStyle_, static_cast<bool>(menu_), dpi_);
     SetWindowPos(handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -97,13 +96,12 @@ void FormWindow::applyDpi() {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
     // The old fonts go once every control has its new one.
-    WindowFonts fonts(dpi_);
+    WindowFonts fonts = windowFonts(dpi_);
     for (ControlId id = 0; id < controls_.size(); ++id) {
-        const Rect r = placeOnWindow(layout, id);
-        const PixelRect p = twipsToPixels(r.left, r.top, r.width, r.height, dpi_);
+        const PixelRect p = pixelsOnWindow(layout, id, dpi_);
         MoveWindow(controls_[id], p.x, p.y, p.width, p.height, FALSE);
         SendMessageW(controls_[id], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts.of(layout.controls[id])), FALSE);
+                     reinterpret_cast<WPARAM>(fonts.of(layout.controls[id].font).get()), FALSE);
     }
     fonts_ = std::move(fonts);
     InvalidateRect(handle(), nullptr, TRUE);
@@ -116,14 +114,6 @@ void FormWindow::showChosen() {
             SendMessageW(controls_[id], BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
-}
-
-std::optional<ControlId> FormWindow::idOf(HWND child) const {
-    const auto found = std::find(controls_.begin(), controls_.end(), child);
-    if (child == nullptr || found == controls_.end()) {
-        return std::nullopt;
-    }
-    return static_cast<ControlId>(found - controls_.begin());
 }
 
 void FormWindow::setTitle(std::string_view title) {
@@ -176,7 +166,7 @@ void FormWindow::showChecked(MenuId item, bool checked) {
 }
 
 std::optional<ControlId> FormWindow::focused() const {
-    return idOf(GetFocus());
+    return idOf(controls_, GetFocus());
 }
 
 void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {

@@ -107,14 +107,13 @@ class FormWindow final : public BuiltWindow {
     void showChosen();
     // Sizes the window, places every control and gives it its font, at the window's DPI.
     void applyDpi();
-    [[nodiscard]] std::optional<ControlId> idOf(HWND child) const;
 
     DWORD style_;
     DWORD exStyle_;
     int dpi_ = 96;
     bool shown_ = false;
     Colours colours_;
-    WindowFonts fonts_{96};
+    WindowFonts fonts_ = windowFonts(96);
     std::vector<IconHandle> pointers_;  // per control; empty: the default pointer
     IconHandle bigIcon_;
     IconHandle smallIcon_;

@@ -1,9 +1,9 @@
 #include "ui/toolkit/win32/pictures.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
+#include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/win32/failure.h"
 
 namespace sumora::toolkit::win32 {
@@ -15,44 +15,23 @@ namespace {
 IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int hotY) {
     const int width = image.width;
     const int height = image.height;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const ScreenDc screen(GetDC(nullptr));
-    BitmapHandle colour(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!colour || bits == nullptr) {
-        return {};
-    }
-
+    // 0xAARRGGBB is also the layout of a 32-bit bitmap's pixel.
+    const std::vector<std::uint32_t> argb = argbPixels(image);
     // Monochrome rows are padded to 16 bits.
-    const int maskStride = ((width + 15) / 16) * 2;
-    const auto row = [](int y, int stride) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-    };
-    std::vector<std::uint8_t> mask(row(height, maskStride), 0);
-    const std::span<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits), row(height, width));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = row(y, width) + static_cast<std::size_t>(x);
-            const std::uint8_t index = image.pixels[at];
-            if (index == IndexedImage::kTransparent) {
-                pixels[at] = 0;
-                mask[row(y, maskStride) + static_cast<std::size_t>(x / 8)] |=
-                    static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(x % 8));
-            } else {
-                // 0x00RRGGBB is also the layout of a 32-bit DIB pixel.
-                pixels[at] = image.palette[index];
-            }
+    const auto maskStride = static_cast<std::size_t>((width + 15) / 16) * 2;
+    std::vector<std::uint8_t> mask(maskStride * static_cast<std::size_t>(height), 0);
+    for (std::size_t at = 0; at < argb.size(); ++at) {
+        const std::size_t x = at % static_cast<std::size_t>(width);
+        if (argb[at] == 0) {
+            mask[(at / static_cast<std::size_t>(width)) * maskStride + x / 8] |=
+                static_cast<std::uint8_t>(0x80U >> (x % 8));
         }
     }
-    GdiFlush();
+    const BitmapHandle colour(CreateBitmap(width, height, 1, 32, argb.data()));
     const BitmapHandle maskBitmap(CreateBitmap(width, height, 1, 1, mask.data()));
+    if (!colour || !maskBitmap) {
+        return {};
+    }
 
     ICONINFO iconInfo{};
     iconInfo.fIcon = icon ? TRUE : FALSE;

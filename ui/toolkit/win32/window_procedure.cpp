@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "ui/toolkit/native_ids.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/form_window.h"
@@ -90,13 +91,13 @@ LRESULT FormWindow::eraseBackground(HDC dc) {
 
 LRESULT FormWindow::controlColours(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT standard = DefWindowProcW(handle(), message, wParam, lParam);
-    const std::optional<ControlId> id = idOf(reinterpret_cast<HWND>(lParam));
+    const std::optional<ControlId> id = idOf(controls_, reinterpret_cast<HWND>(lParam));
     return id ? colours_.forControl(controlSpec(*id), reinterpret_cast<HDC>(wParam), standard)
               : standard;
 }
 
 LRESULT FormWindow::setPointer(WPARAM wParam, LPARAM lParam) {
-    const std::optional<ControlId> over = idOf(reinterpret_cast<HWND>(wParam));
+    const std::optional<ControlId> over = idOf(controls_, reinterpret_cast<HWND>(wParam));
     if (over && pointers_[*over] && LOWORD(lParam) == HTCLIENT) {
         SetCursor(pointers_[*over].get());
         return TRUE;

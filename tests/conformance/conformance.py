@@ -33,10 +33,12 @@ SCENARIOS = pathlib.Path(__file__).with_name("scenarios.json")
 # it only costs time on a failing row, which waits it out once.
 PATIENCE = 10.0
 
-# "Alt" is the Alt key pressed and let go alone.
-KEYS = ("Tab", "Shift+Tab", "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Home",
-        "End", "PageUp", "PageDown", "Alt+M", "Alt+H", "Alt+C", "Alt+X", "Alt+O", "A", "F", "G",
-        "F10", "Alt")
+# The keys by name. A key of the table is one of them or a letter or digit key, by its capital
+# ("X", "1"), alone or after "Shift+" ("Shift+Tab", "Shift+X": the capital typed) or, a letter or
+# digit, after "Alt+" ("Alt+M"): split_key tells them apart. "Alt" alone is the Alt key pressed
+# and let go with nothing between.
+KEYS = ("Tab", "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Home", "End", "PageUp",
+        "PageDown", "F10", "Alt")
 
 # Each menu item: its menu's title and its own caption, as the user reads them.
 MENU_ITEMS = {
@@ -57,13 +59,39 @@ def load():
     for scenario in data["scenarios"]:
         for step in scenario["steps"]:
             step["keys"] = expand(step.get("keys", []))
-            unknown = [key for key in step["keys"] if key not in KEYS]
+            unknown = [key for key in step["keys"] if split_key(key) is None]
             if unknown:
                 raise ValueError(f"{scenario['name']}: unknown keys {unknown}")
             unknown = set(step.get("expect", {})) - set(data["start"])
             if unknown:
                 raise ValueError(f"{scenario['name']}: unknown fields {sorted(unknown)}")
     return data
+
+
+def split_key(name):
+    """A key of the table as (modifier, key): modifier None, "Shift" or "Alt"; key a name of KEYS,
+    or a letter or digit in lower case (the key's own character). None for no such key."""
+    modifier, _, key = name.rpartition("+")
+    letter = len(key) == 1 and "A" <= key <= "Z"
+    digit = len(key) == 1 and key.isdigit()
+    allowed = {"": key in KEYS or letter or digit, "Shift": key in KEYS or letter,
+               "Alt": letter or digit}
+    if not allowed.get(modifier):
+        return None
+    return modifier or None, key if key in KEYS else key.lower()
+
+
+# The xdotool names of the named keys, for the drivers that type through the X server.
+XDOTOOL = {"Tab": "Tab", "Enter": "Return", "Esc": "Escape", "Space": "space", "Up": "Up",
+           "Down": "Down", "Left": "Left", "Right": "Right", "Home": "Home", "End": "End",
+           "PageUp": "Prior", "PageDown": "Next", "F10": "F10", "Alt": "alt"}
+
+
+def xdotool_key(name):
+    """A key of the table as xdotool names it: "Tab", "alt+m", "shift+x", "1"."""
+    modifier, key = split_key(name)
+    key = XDOTOOL.get(key, key)
+    return f"{modifier.lower()}+{key}" if modifier else key
 
 
 def expand(keys):

@@ -13,13 +13,6 @@ import sys
 import conformance
 from sumora_e2e import Desktop, HarnessError, main_args, wait_until
 
-# The xdotool name of each key of the table.
-XDOTOOL = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Esc": "Escape",
-           "Space": "space", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
-           "Home": "Home", "End": "End", "PageUp": "Prior", "PageDown": "Next",
-           "Alt+M": "alt+m", "Alt+H": "alt+h", "Alt+C": "alt+c", "Alt+X": "alt+x",
-           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g", "F10": "F10", "Alt": "alt"}
-
 # Controls other than the grid, by (role, accessible name).
 NAMED = {("push button", "Exit"): "cmdExit", ("push button", "Clear"): "cmdClear",
          ("push button", "Ok!"): "cmdAboutClose", ("text", "Enter your guess:"): "txtYourGuess",
@@ -92,7 +85,7 @@ class QtDriver:
         return {"running": True, **read} if read else {"running": True}
 
     def keys(self, names):
-        self.desktop.key(*[XDOTOOL[name] for name in names])
+        self.desktop.key(*[conformance.xdotool_key(name) for name in names])
 
     def type_text(self, text):
         self.desktop.type_text(text)

@@ -14,16 +14,12 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-# Each key of the table: the modifier held, if any, and the key.
-KEYS = {"Tab": (None, Keys.TAB), "Shift+Tab": (Keys.SHIFT, Keys.TAB),
-        "Enter": (None, Keys.ENTER), "Esc": (None, Keys.ESCAPE), "Space": (None, Keys.SPACE),
-        "Up": (None, Keys.ARROW_UP), "Down": (None, Keys.ARROW_DOWN),
-        "Left": (None, Keys.ARROW_LEFT), "Right": (None, Keys.ARROW_RIGHT),
-        "Home": (None, Keys.HOME), "End": (None, Keys.END), "PageUp": (None, Keys.PAGE_UP),
-        "PageDown": (None, Keys.PAGE_DOWN), "Alt+M": (Keys.ALT, "m"), "Alt+H": (Keys.ALT, "h"),
-        "Alt+C": (Keys.ALT, "c"), "Alt+X": (Keys.ALT, "x"), "Alt+O": (Keys.ALT, "o"),
-        "A": (None, "a"), "F": (None, "f"), "G": (None, "g"), "F10": (None, Keys.F10),
-        "Alt": (Keys.ALT, None)}
+# The named keys of the table; a letter or digit is its own character.
+KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Esc": Keys.ESCAPE,
+        "Space": Keys.SPACE, "Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN,
+        "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Home": Keys.HOME, "End": Keys.END,
+        "PageUp": Keys.PAGE_UP, "PageDown": Keys.PAGE_DOWN, "F10": Keys.F10}
+MODIFIERS = {"Shift": Keys.SHIFT, "Alt": Keys.ALT}
 
 FIND = """
 return document.querySelector(`[data-window='${arguments[0]}'] [data-name='${arguments[1]}']`)
@@ -84,9 +80,10 @@ class WebDriver:
     def keys(self, names):
         chain = ActionChains(self.browser)
         for name in names:
-            modifier, key = KEYS[name]
-            if key is None:
-                chain.key_down(modifier).key_up(modifier)  # the modifier alone
+            modifier, key = conformance.split_key(name)
+            modifier, key = MODIFIERS.get(modifier), KEYS.get(key, key)
+            if key == "Alt":
+                chain.key_down(Keys.ALT).key_up(Keys.ALT)  # alone
             elif modifier:
                 chain.key_down(modifier).send_keys(key).key_up(modifier)
             else:

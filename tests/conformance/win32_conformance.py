@@ -13,11 +13,6 @@ from sumora_e2e import Desktop, HarnessError, wait_until
 from wine_prefix import WinePrefix
 import wine_test
 
-XDOTOOL = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Esc": "Escape",
-           "Space": "space", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
-           "Home": "Home", "End": "End", "PageUp": "Prior", "PageDown": "Next",
-           "Alt+M": "alt+m", "Alt+H": "alt+h", "Alt+C": "alt+c", "Alt+X": "alt+x",
-           "Alt+O": "alt+o", "A": "a", "F": "f", "G": "g", "F10": "F10", "Alt": "alt"}
 START_TITLE = "Sumora - Addition"
 ABOUT_TITLE = "About Sumora"
 
@@ -92,7 +87,7 @@ class Win32Driver:
         }
 
     def keys(self, names):
-        self.desktop.key(*[XDOTOOL[name] for name in names])
+        self.desktop.key(*[conformance.xdotool_key(name) for name in names])
 
     def type_text(self, text):
         self.desktop.type_text(text)

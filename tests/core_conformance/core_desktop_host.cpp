@@ -5,7 +5,7 @@
 //   start                  the program started afresh
 //   stop                   the program ended
 //   state                  what the user sees now (the fields of scenarios.json's "start")
-//   keys NAME...           key strokes by the table's names ("Tab", "Shift+Tab", "Alt+M", "F";
+//   keys NAME...           key strokes by the table's names ("Tab", "Shift+Tab", "Alt+M", "X";
 //                          "Alt" the Alt key pressed and let go alone)
 //   type TEXT              the rest of the line typed, a character a key stroke
 //   click CONTROL          a press and click on the control of either window
@@ -41,31 +41,40 @@ struct NamedKey {
 };
 
 // clang-format off
-constexpr std::array<NamedKey, 14> kKeys{{
-    {"Tab", {.key = Key::Tab}},           {"Shift+Tab", {.key = Key::Tab, .shift = true}},
-    {"Enter", {.key = Key::Enter}},       {"Esc", {.key = Key::Escape}},
-    {"Space", {.key = Key::Space}},       {"Up", {.key = Key::Up}},
-    {"Down", {.key = Key::Down}},         {"Left", {.key = Key::Left}},
-    {"Right", {.key = Key::Right}},       {"Home", {.key = Key::Home}},
-    {"End", {.key = Key::End}},           {"PageUp", {.key = Key::PageUp}},
-    {"PageDown", {.key = Key::PageDown}}, {"F10", {.key = Key::F10}},
+constexpr std::array<NamedKey, 13> kKeys{{
+    {"Tab", {.key = Key::Tab}},           {"Enter", {.key = Key::Enter}},
+    {"Esc", {.key = Key::Escape}},        {"Space", {.key = Key::Space}},
+    {"Up", {.key = Key::Up}},             {"Down", {.key = Key::Down}},
+    {"Left", {.key = Key::Left}},         {"Right", {.key = Key::Right}},
+    {"Home", {.key = Key::Home}},         {"End", {.key = Key::End}},
+    {"PageUp", {.key = Key::PageUp}},     {"PageDown", {.key = Key::PageDown}},
+    {"F10", {.key = Key::F10}},
 }};
 // clang-format on
 
-// "Alt+M" and "A" as strokes of the letter, as a keyboard types it: lower case.
+// A key of the table (conformance.py's split_key): a named key, or a letter or digit by its
+// capital, alone or after "Shift+", a letter or digit after "Alt+". A letter comes as a keyboard
+// types it: in lower case, in upper case with Shift.
 std::optional<KeyStroke> strokeOf(std::string_view name) {
-    for (const NamedKey& key : kKeys) {
-        if (key.name == name) {
-            return key.stroke;
+    const bool shift = name.starts_with("Shift+");
+    const bool alt = name.starts_with("Alt+");
+    const std::string_view key = name.substr(shift ? 6 : alt ? 4 : 0);
+    for (const NamedKey& named : kKeys) {
+        if (named.name == key && !alt) {
+            return KeyStroke{.key = named.stroke.key, .shift = shift};
         }
     }
-    const bool alt = name.starts_with("Alt+");
-    const std::string_view letter = alt ? name.substr(4) : name;
-    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+    if (key.size() != 1) {
+        return std::nullopt;
+    }
+    const char c = key[0];
+    const bool letter = c >= 'A' && c <= 'Z';
+    if (!letter && !(c >= '0' && c <= '9' && !shift)) {
         return std::nullopt;
     }
     return KeyStroke{.key = Key::Character,
-                     .character = static_cast<char32_t>(letter[0] - 'A' + 'a'),
+                     .character = static_cast<char32_t>(letter && !shift ? c - 'A' + 'a' : c),
+                     .shift = shift,
                      .alt = alt};
 }
 

@@ -72,10 +72,6 @@ class About(page_driver.PageTest):
         ActionChains(self.driver).click_and_hold(title_bar).move_by_offset(40, 30).release() \
             .perform()
         self.assertEqual(self.js(GEOMETRY)["place"], [258, 266])
-        self.keys("o", Keys.TAB)
-        state = self.state()
-        self.assertTrue(state["windows"]["frmAbout"]["visible"], "o without Alt is no access key")
-        self.assertEqual(state["focus"], ["frmAbout", "cmdAboutClose"], "Ok! is the one stop")
         self.alt("o")
         state = self.state()
         self.assertFalse(state["windows"]["frmAbout"]["visible"])
@@ -114,11 +110,6 @@ class About(page_driver.PageTest):
             self.assertEqual(self.focus(), focus, f"after a press on {press}")
             if focus[0] == "frmSumora":
                 self.assertEqual(self.js(selection), ["txtYourGuess", 1, 2], press)
-        self.assertFalse(self.about()["visible"])
-        # The keys go to the active window: Tab from the guess box, Alt+O no access key here.
-        self.alt("o")
-        self.keys(Keys.TAB)
-        self.assertEqual(self.focus(), ["frmSumora", "cmd1x1"])
         self.assertFalse(self.about()["visible"])
 
     def test_the_keys_follow_a_focus_that_the_browser_moved(self):

@@ -1,5 +1,7 @@
-"""The keyboard with real key strokes: Tab and Shift+Tab over every place, the arrows across the
-grid, Alt with a caption's letter, letters without Alt, Enter and Space, and the open menus."""
+"""The keyboard with real key strokes where the browser has a say: Tab and Shift+Tab over every
+place without leaving the page, Alt with the letter of a key's place, the page's own menus, and
+keys that would scroll the page. What every backend does with the keys is in the conformance
+table (tests/conformance/scenarios.json)."""
 
 import page_driver
 from selenium.webdriver.common.keys import Keys
@@ -48,9 +50,6 @@ class Keyboard(page_driver.PageTest):
         self.click(name)
         self.assertEqual(self.focused(), name)
 
-    def result(self):
-        return self.main()["controls"]["txtResult"]["value"]
-
     def test_tab_and_shift_tab_follow_every_place_and_never_leave(self):
         self.assertEqual(len(PLACES), 111)
         self.assertEqual(len(set(PLACES)), 111)
@@ -72,25 +71,11 @@ class Keyboard(page_driver.PageTest):
                                  list(reversed(expected)), "once around backward")
                 self.assertEqual(self.focused(), "cmd1x1")
 
-    def test_a_box_reached_by_tab_has_its_text_selected(self):
-        self.alt("m")
-        self.keys("f")
-        self.click("txtYourGuess")
-        self.keys("42")
-        self.shift_tab()
-        self.assertEqual(self.focused(), "cmdClear")
-        self.keys(Keys.TAB)
-        selection = self.js("const e = document.activeElement;"
-                            "return [e.dataset.name, e.selectionStart, e.selectionEnd]")
-        self.assertEqual(selection, ["txtYourGuess", 0, 2])
-
-    def test_alt_and_a_caption_letter(self):
+    def test_alt_and_a_menu_titles_letter_open_it_and_one_esc_closes_it(self):
         cases = [
             # letter, what the window shows afterwards
-            ("c", {"result": "", "menu": None, "ended": False}),
             ("m", {"result": " 10", "menu": "Mode", "ended": False}),
             ("h", {"result": " 10", "menu": "Help", "ended": False}),
-            ("x", {"result": None, "menu": None, "ended": True}),
         ]
         for letter, expected in cases:
             with self.subTest(f"Alt+{letter}"):
@@ -98,18 +83,17 @@ class Keyboard(page_driver.PageTest):
                 self.click("cmd3x7")
                 self.alt(letter)
                 state = self.state()
-                main = state["windows"].get("frmSumora")
+                main = self.main(state)
                 self.assertEqual({
-                    "result": main["controls"]["txtResult"]["value"] if main else None,
-                    "menu": main["openMenu"] if main else None,
+                    "result": main["controls"]["txtResult"]["value"],
+                    "menu": main["openMenu"],
                     "ended": state["ended"],
                 }, expected)
-                if expected["menu"]:
-                    self.assertTrue(state["focusInMenu"], "the open menu has the keyboard")
-                    self.keys(Keys.ESCAPE)
-                    state = self.state()
-                    self.assertIsNone(self.main(state)["openMenu"])
-                    self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
+                self.assertTrue(state["focusInMenu"], "the open menu has the keyboard")
+                self.keys(Keys.ESCAPE)
+                state = self.state()
+                self.assertIsNone(self.main(state)["openMenu"])
+                self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
 
     def test_alt_takes_the_letter_of_the_keys_place(self):
         """Where a keyboard layout types another character with Alt, the program reads the
@@ -138,53 +122,6 @@ class Keyboard(page_driver.PageTest):
                 self.assertIsNone(self.main(state)["openMenu"])
                 self.assertEqual(state["focus"], ["frmSumora", "cmd1x2"])
 
-    def test_letters_without_alt_do_nothing(self):
-        self.click("cmd3x7")
-        for focus in ("cmd5x5", "optMult", "cmdExit"):
-            if focus == "cmdExit":
-                self.keys(Keys.TAB, Keys.TAB)  # from optMult over optDiv: a click would end
-                self.assertEqual(self.focused(), "cmdExit")
-            else:
-                self.focus_on(focus)
-            before = self.state()
-            self.keys("x", "c", "m", "h", "o", "X", "C", "1")
-            after = self.state()
-            self.assertEqual(after, before, f"letters on {focus}")
-            self.assertFalse(after["ended"])
-
-    def test_arrows_move_across_the_grid_and_stop_at_its_edges(self):
-        moves = [
-            (Keys.LEFT, "cmd1x1"), (Keys.UP, "cmd1x1"), (Keys.RIGHT, "cmd1x2"),
-            (Keys.DOWN, "cmd2x2"), (Keys.DOWN, "cmd3x2"), (Keys.LEFT, "cmd3x1"),
-            (Keys.UP, "cmd2x1"), (Keys.RIGHT, "cmd2x2"),
-        ]
-        for key, to in moves:
-            self.keys(key)
-            self.assertEqual(self.focused(), to)
-        self.assertEqual(self.result(), "", "moving the focus presses nothing")
-        self.focus_on("cmd10x10")
-        self.keys(Keys.DOWN, Keys.RIGHT)
-        self.assertEqual(self.focused(), "cmd10x10")
-        self.keys(Keys.UP, Keys.LEFT)
-        self.assertEqual(self.focused(), "cmd9x9")
-        self.assertEqual(self.result(), " 20", "the click's answer, and no other")
-
-    def test_arrows_choose_round_the_option_group(self):
-        chosen = ("return [...document.querySelectorAll("
-                  "'[data-window=frmSumora] input[type=radio]')].filter((e) => e.checked)"
-                  ".map((e) => e.closest('[data-name]').dataset.name)")
-        self.focus_on("optAddition")
-        for key, option, title in ((Keys.RIGHT, "optSubtract", "Subtraction"),
-                                   (Keys.DOWN, "optMult", "Multiplication"),
-                                   (Keys.DOWN, "optDiv", "Division"),
-                                   (Keys.RIGHT, "optAddition", "Addition"),
-                                   (Keys.UP, "optDiv", "Division"),
-                                   (Keys.LEFT, "optMult", "Multiplication")):
-            self.keys(key)
-            state = self.state()
-            self.assertEqual((state["focus"][1], self.js(chosen), state["title"]),
-                             (option, [option], f"Sumora - {title}"))
-
     def test_paging_keys_move_nothing_and_scroll_nothing(self):
         """On a command button the arrows, Page Up, Page Down, Home and End do nothing; in a text
         box Home and End move the caret and the page keys do nothing; the page never scrolls."""
@@ -200,44 +137,6 @@ class Keyboard(page_driver.PageTest):
         state = self.state()
         self.assertEqual((state["focus"][1], self.main(state)["controls"]["txtYourGuess"]["value"],
                           self.js("return scrollY")), ("txtYourGuess", "91230", 0))
-
-    def test_enter_and_space_press_only_the_focused_button(self):
-        self.alt("m")
-        self.keys("f")
-        self.click("txtYourGuess")
-        self.keys("10", Keys.ESCAPE, Keys.ENTER)
-        controls = self.main()["controls"]
-        self.assertEqual((controls["txtYourGuess"]["value"], controls["txtResult"]["value"]),
-                         ("10", ""))
-        for focus, key, verdict in (("cmd3x7", Keys.ENTER, "Right!"),
-                                    ("cmd1x1", Keys.SPACE, "Try Again!"),
-                                    ("cmd2x8", Keys.ENTER, "Right!")):
-            self.focus_on(focus)
-            self.keys(Keys.ESCAPE)
-            self.keys(key)
-            self.wait_for(f"{verdict} after {focus}",
-                          "return document.querySelector('[data-name=txtResult]').value"
-                          " === arguments[0]", verdict)
-        self.assertFalse(self.state()["ended"])
-
-    def test_an_open_menu_takes_the_arrows_enter_and_its_letters(self):
-        self.alt("m")
-        marked = "return document.querySelector('.menu-item.marked')?.textContent.slice(1)"
-        self.assertEqual(self.js(marked), "Give Answer")
-        self.keys(Keys.DOWN, Keys.DOWN)
-        self.assertEqual(self.js(marked), "Exit", "over the separator")
-        self.keys(Keys.DOWN)
-        self.assertEqual(self.js(marked), "Give Answer", "round to the top")
-        self.keys(Keys.RIGHT)
-        self.assertEqual((self.main()["openMenu"], self.js(marked)), ("Help", "About...."))
-        self.keys(Keys.LEFT, Keys.DOWN, Keys.ENTER)
-        main = self.main()
-        self.assertIsNone(main["openMenu"])
-        self.assertTrue(main["menus"]["Figure Answer"]["checked"])
-        self.assertEqual(self.focused(), "cmd1x1", "the focus goes back where it was")
-        self.alt("m")
-        self.keys("g")
-        self.assertTrue(self.main()["menus"]["Give Answer"]["checked"])
 
 
 if __name__ == "__main__":

@@ -130,7 +130,15 @@ class Host {
                 if (!stroke) {
                     return "error no key " + argument;
                 }
+                // As a keyboard sends Alt and a letter: the Alt key down, the letter, the Alt key
+                // let go.
+                if (stroke->alt) {
+                    desktop_->key({.key = Key::Alt, .alt = true});
+                }
                 desktop_->key(*stroke);
+                if (stroke->alt) {
+                    desktop_->key({.key = Key::Alt, .released = true});
+                }
             }
             return "ok";
         }

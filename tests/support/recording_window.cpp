@@ -116,19 +116,19 @@ void RecordingWindow::focus(std::string_view control) {
 }
 
 bool RecordingWindow::tab(toolkit::TabDirection direction) {
-    return handleKey(
-        {.key = toolkit::Key::Tab, .shift = direction == toolkit::TabDirection::Backward});
+    return BuiltWindow::key(toolkit::KeyStroke{
+        .key = toolkit::Key::Tab, .shift = direction == toolkit::TabDirection::Backward});
 }
 
 bool RecordingWindow::arrow(toolkit::Arrow arrow) {
-    return handleKey(toolkit::strokeOf(arrow));
+    return BuiltWindow::key(toolkit::strokeOf(arrow));
 }
 
-bool RecordingWindow::key(const toolkit::KeyPress& key) {
-    return handleKey({.key = toolkit::Key::Character,
-                      .character = key.character,
-                      .control = key.control,
-                      .alt = key.alt});
+bool RecordingWindow::key(const toolkit::KeyPress& press) {
+    return BuiltWindow::key(toolkit::KeyStroke{.key = toolkit::Key::Character,
+                                               .character = press.character,
+                                               .control = press.control,
+                                               .alt = press.alt});
 }
 
 ControlId RecordingWindow::id(std::string_view control) const {

@@ -69,9 +69,9 @@ class RecordingWindow final : public toolkit::BuiltWindow {
     // control.
     bool tab(toolkit::TabDirection direction = toolkit::TabDirection::Forward);
     bool arrow(toolkit::Arrow arrow);
-    bool key(const toolkit::KeyPress& key);
+    bool key(const toolkit::KeyPress& press);
     bool alt(char32_t character) { return key({.character = character, .alt = true}); }
-    bool stroke(const toolkit::KeyStroke& stroke) { return handleKey(stroke); }
+    bool stroke(const toolkit::KeyStroke& stroke) { return BuiltWindow::key(stroke); }
     // The window going inactive and active again.
     void deactivate() { deactivated(); }
     void activate() { activated(); }

@@ -115,8 +115,8 @@ TEST(BuiltWindow, ANewCaptionIsShownAndItsAccessKeyTakesOver) {
     f.window.setCaption(f.id("cmdGo"), "&Run");
     EXPECT_EQ(f.window.caption(f.id("cmdGo")), "&Run");
     EXPECT_EQ(f.window.text(f.id("cmdGo")), "&Run");
-    EXPECT_TRUE(f.window.handleKey(altKey(U'r')));
-    EXPECT_TRUE(f.window.handleKey(altKey(U'g')));  // taken, and nothing happens
+    EXPECT_TRUE(f.window.key(altKey(U'r')));
+    EXPECT_TRUE(f.window.key(altKey(U'g')));  // taken, and nothing happens
     EXPECT_EQ(f.window.shown, (std::vector<std::string>{"caption cmdGo &Run", "press cmdGo"}));
 }
 

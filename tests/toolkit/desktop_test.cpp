@@ -175,5 +175,30 @@ TEST(Desktop, KeysGoToTheActiveWindowAndItsOpenMenuFirst) {
                                         "main: menu mnuHelp at mnuAbout", "main: menu closed"}));
 }
 
+TEST(Desktop, TheAltKeyLetGoAloneSelectsTheBarAndLeavesItButNotAMenuItsLetterOpened) {
+    TwoWindows f;
+    f.main.setVisible(true);
+    f.shown.clear();
+    const KeyStroke altDown{.key = Key::Alt, .alt = true};
+    const KeyStroke altUp{.key = Key::Alt, .released = true};
+    // Alt and H: the Help menu opens, and stays open when the Alt key is let go.
+    for (const KeyStroke& stroke : {altDown, kAltHelp, altUp}) {
+        EXPECT_TRUE(f.desktop.key(stroke));
+    }
+    EXPECT_TRUE(f.main.menuOpen());
+    // The Alt key alone: the menus close; alone again: the bar is selected.
+    for (const KeyStroke& stroke : {altDown, altUp, altDown, altUp}) {
+        EXPECT_TRUE(f.desktop.key(stroke));
+    }
+    EXPECT_TRUE(f.desktop.key({.key = Key::Right}));
+    EXPECT_TRUE(f.desktop.key({.key = Key::Down}));
+    EXPECT_TRUE(f.desktop.key({.key = Key::F10}));  // leaves the menus
+    EXPECT_FALSE(f.main.menuOpen());
+    EXPECT_EQ(f.shown, (std::vector<std::string>{
+                           "main: menu mnuHelp at mnuAbout", "main: menu closed",
+                           "main: menu mnuFile in the bar", "main: menu mnuHelp in the bar",
+                           "main: menu mnuHelp at mnuAbout", "main: menu closed"}));
+}
+
 }  // namespace
 }  // namespace sumora::toolkit

@@ -31,7 +31,7 @@ TEST(KeyTranslation, EveryKeyOfTheCore) {
     // With Alt the platform may attach another text to a letter, or none: letters and digits
     // then come from the key code.
     // clang-format off
-    const std::array<KeyCase, 27> cases{{
+    const std::array<KeyCase, 30> cases{{
         {"Tab",             Qt::Key_Tab,      kNone,   "\t",     {.key = Key::Tab}},
         {"Backtab",         Qt::Key_Backtab,  kShift,  "",       {.key = Key::Tab, .shift = true}},
         {"Backtab alone",   Qt::Key_Backtab,  kNone,   "",       {.key = Key::Tab, .shift = true}},
@@ -59,6 +59,9 @@ TEST(KeyTranslation, EveryKeyOfTheCore) {
         {"Alt+.",           Qt::Key_Period,   kAlt,    ".",      {.key = Key::Character, .character = U'.', .alt = true}},
         {"Ctrl+V",          Qt::Key_V,        kCtrl,   "\x16",   {.key = Key::Other, .control = true}},
         {"F1",              Qt::Key_F1,       kNone,   "",       {.key = Key::Other}},
+        {"F10",             Qt::Key_F10,      kNone,   "",       {.key = Key::F10}},
+        {"Shift+F10",       Qt::Key_F10,      kShift,  "",       {.key = Key::F10, .shift = true}},
+        {"Alt",             Qt::Key_Alt,      kAlt,    "",       {.key = Key::Alt, .alt = true}},
     }};
     // clang-format on
     std::set<Key> seen;
@@ -69,6 +72,12 @@ TEST(KeyTranslation, EveryKeyOfTheCore) {
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Key::Other) + 1)
         << "a key of the core that no case translates";
+}
+
+// The Alt key let go is the one release that the core hears of.
+TEST(KeyTranslation, TheAltKeyLetGo) {
+    const QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(keyStroke(letGo), (KeyStroke{.key = Key::Alt, .released = true}));
 }
 
 }  // namespace

@@ -130,19 +130,23 @@ void BuiltWindow::setActive(bool active) {
 }
 
 bool BuiltWindow::key(const KeyStroke& stroke) {
+    const bool alone = altAlone_;
+    altAlone_ = stroke.key == Key::Alt && !stroke.released && !stroke.shift && !stroke.control;
     if (menuOpen()) {
+        if (stroke.key == Key::Alt) {
+            // Let go alone, it leaves the menus as it selected the bar; let go after Alt and a
+            // title's letter opened a menu, it leaves that menu open.
+            if (stroke.released && alone) {
+                closeMenu();
+            }
+            return true;
+        }
         if (!(stroke.alt && stroke.key == Key::Character)) {
             carryOut(menus_.key(menuKey(stroke), stroke.character));
             return true;
         }
         closeMenu();
     }
-    return handleKey(stroke);
-}
-
-bool BuiltWindow::handleKey(const KeyStroke& stroke) {
-    const bool alone = altAlone_;
-    altAlone_ = stroke.key == Key::Alt && !stroke.released && !stroke.shift && !stroke.control;
     return keyboard_.handle(stroke, *this, alone);
 }
 

@@ -53,14 +53,13 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // box, whose name is never its contents.
     [[nodiscard]] std::string accessibleName(ControlId control) const;
 
-    // A key stroke that the platform reported: decided by the core and carried out here. False
-    // when it is left to the platform's control.
-    bool handleKey(const KeyStroke& stroke);
     // A key that the platform handles by itself (its own shortcut) was pressed: an Alt key held
     // down before it is no longer alone when it is let go.
     void keyPassedBy() { altAlone_ = false; }
-    // A key stroke for the window, where a menu that the backend draws may be open: the open menu
-    // takes every key but Alt and a letter, which closes it and is the window's access key again.
+    // A key stroke that the platform reported: decided by the core and carried out here. False
+    // when it is left to the platform's control. A menu that the core walks (a menu the backend
+    // draws, or the selected bar) takes every key but Alt and a letter, which closes it and is the
+    // window's access key again.
     bool key(const KeyStroke& stroke);
     [[nodiscard]] KeyDecision decideKey(const KeyStroke& stroke) const {
         return keyboard_.decide(stroke, *this);

@@ -46,14 +46,13 @@ MenuKey menuKey(const KeyStroke& stroke) {
         case Key::Tab:
         case Key::F10:
             return MenuKey::Close;
-        case Key::Alt:
-            return stroke.released ? MenuKey::Close : MenuKey::Other;
         case Key::Character:
             return stroke.control ? MenuKey::Other : MenuKey::Character;
         case Key::PageUp:
         case Key::PageDown:
         case Key::Home:
         case Key::End:
+        case Key::Alt:  // the window's to say (BuiltWindow::key)
         case Key::Other:
             break;
     }

@@ -22,8 +22,8 @@ namespace sumora::toolkit {
 // The keys that an open menu knows.
 enum class MenuKey { Up, Down, Left, Right, Choose, Close, Character, Other };
 
-// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc, Tab, F10 and
-// the Alt key let go (Close), a character without Ctrl; every other stroke is Other.
+// A key stroke as a key of an open menu: the arrows, Enter and Space (Choose), Esc, Tab and F10
+// (Close), a character without Ctrl; every other stroke is Other.
 [[nodiscard]] MenuKey menuKey(const KeyStroke& stroke);
 
 class MenuWalk {

@@ -50,7 +50,7 @@ class TopLevel final : public QMainWindow {
         return handled;
     }
     bool focusNextPrevChild(bool next) override {
-        return window_.handleKey({.key = Key::Tab, .shift = !next});
+        return window_.key({.key = Key::Tab, .shift = !next});
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();

@@ -54,7 +54,10 @@ KeyStroke keyStroke(const QKeyEvent& event) {
                      .control = modifiers.testFlag(Qt::ControlModifier),
                      .alt = modifiers.testFlag(Qt::AltModifier),
                      .released = event.type() == QEvent::KeyRelease};
-    if (event.key() == Qt::Key_Backtab) {
+    if (stroke.key == Key::Alt) {
+        // Qt reports the modifiers as they are after the event; the Alt key is held while down.
+        stroke.alt = !stroke.released;
+    } else if (event.key() == Qt::Key_Backtab) {
         stroke.shift = true;
     } else if (stroke.key == Key::Other) {
         stroke.character = characterOf(event, stroke.alt);

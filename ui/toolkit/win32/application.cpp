@@ -63,7 +63,7 @@ bool handled(const MSG& message) {
         return false;
     }
     if (const std::optional<KeyStroke> stroke = win32::keyStroke(message)) {
-        if (window->handleKey(*stroke)) {
+        if (window->key(*stroke)) {
             return true;
         }
     }

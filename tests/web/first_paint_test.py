@@ -161,6 +161,9 @@ class WrittenWindow(HeldModule):
         self.assertEqual(kept, self.js(WINDOW))
 
     def test_without_script_the_page_says_so_and_shows_no_window(self):
+        # The page of setUp runs first: left loading, its script's imports would fail on the
+        # next navigation, and the console would say so.
+        self.let_the_module_go()
         self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         try:
             self.driver.get(self.server.url)

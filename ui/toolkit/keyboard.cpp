@@ -98,10 +98,8 @@ bool selectsText(ControlKind kind, FocusReason reason) {
 KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& target,
                              bool altAlone) const {
     const bool modified = stroke.shift || stroke.control || stroke.alt;
-    constexpr KeyDecision kMenuBar{.kind = KeyDecision::Kind::SelectMenuBar};
-    if (stroke.released) {
-        // Only the Alt key's release means anything: alone, it selects the menu bar.
-        return stroke.key == Key::Alt && altAlone && hasMenuBar_ ? kMenuBar : kNothing;
+    if (stroke.released || stroke.key == Key::F10 || stroke.key == Key::Alt) {
+        return menuBarStroke(stroke, altAlone);
     }
     if (const std::optional<Arrow> arrow = arrowOf(stroke.key)) {
         if (stroke.control || stroke.alt) {
@@ -126,17 +124,11 @@ KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& targ
         case Key::Escape:
             // No window has a cancel button: Esc closes nothing and presses nothing.
             return modified ? kLeave : kNothing;
-        case Key::F10:
-            // Shift+F10 and the others are the platform's (a context menu).
-            if (modified) {
-                return kLeave;
-            }
-            return hasMenuBar_ ? kMenuBar : kNothing;
-        case Key::Alt:
-            return kNothing;  // whether it comes to anything shows when it is let go
         case Key::Character:
             return characterStroke(stroke, target);
         case Key::Space:  // presses a button, chooses an option, types a space: the control's own
+        case Key::F10:
+        case Key::Alt:
         case Key::Other:
         case Key::Up:
         case Key::Down:
@@ -149,6 +141,22 @@ KeyDecision Keyboard::decide(const KeyStroke& stroke, const KeyboardTarget& targ
             break;
     }
     return kLeave;
+}
+
+KeyDecision Keyboard::menuBarStroke(const KeyStroke& stroke, bool altAlone) const {
+    constexpr KeyDecision kMenuBar{.kind = KeyDecision::Kind::SelectMenuBar};
+    if (stroke.released) {
+        // Only the Alt key's release means anything: alone, it selects the menu bar.
+        return stroke.key == Key::Alt && altAlone && hasMenuBar_ ? kMenuBar : kNothing;
+    }
+    if (stroke.key == Key::Alt) {
+        return kNothing;  // whether it comes to anything shows when it is let go
+    }
+    // Shift+F10 and the others are the platform's (a context menu).
+    if (stroke.shift || stroke.control || stroke.alt) {
+        return kLeave;
+    }
+    return hasMenuBar_ ? kMenuBar : kNothing;
 }
 
 KeyDecision Keyboard::tabStroke(const KeyStroke& stroke, const KeyboardTarget& target) const {

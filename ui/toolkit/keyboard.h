@@ -170,6 +170,8 @@ class Keyboard {
     }
 
   private:
+    // F10, and the Alt key pressed or let go.
+    [[nodiscard]] KeyDecision menuBarStroke(const KeyStroke& stroke, bool altAlone) const;
     [[nodiscard]] KeyDecision tabStroke(const KeyStroke& stroke,
                                         const KeyboardTarget& target) const;
     [[nodiscard]] KeyDecision arrowStroke(Arrow arrow, const KeyboardTarget& target) const;

@@ -263,21 +263,8 @@ void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selec
     page::focusControl(number_, asInt(control), selectText, focusNow());
 }
 
-void FormWindow::press(ControlId control) {
-    switch (controlSpec(control).kind) {
-        case ControlKind::CommandButton:
-            reportClick(control);
-            break;
-        case ControlKind::OptionButton:
-            page::setChosen(number_, asInt(control));
-            moveFocus(control, FocusReason::Press, false);
-            reportChosen(control);
-            break;
-        case ControlKind::Label:
-        case ControlKind::TextBox:
-        case ControlKind::Frame:
-            break;
-    }
+void FormWindow::showChosen(ControlId option) {
+    page::setChosen(number_, asInt(option));
 }
 
 void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) {
@@ -287,19 +274,6 @@ void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> mar
         if (const std::optional<ControlId> focus = focused()) {
             page::focusControl(number_, asInt(*focus), false, focusNow());
         }
-    }
-}
-
-void FormWindow::clicked(ControlId control) {
-    const ControlKind kind = controlSpec(control).kind;
-    if (kind == ControlKind::CommandButton || kind == ControlKind::Label) {
-        reportClick(control);
-    }
-}
-
-void FormWindow::chosen(ControlId control) {
-    if (controlSpec(control).kind == ControlKind::OptionButton) {
-        reportChosen(control);
     }
 }
 

@@ -121,20 +121,22 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::buildMenu() {
-    std::optional<MenuId> title;
-    for (MenuId id = 0; id < spec().menu.size(); ++id) {
-        const MenuEntry& entry = spec().menu[id];
-        if (entry.kind == MenuEntryKind::Title) {
-            title = id;
+    for (const MenuTitle& title : menuTitles(spec().menu)) {
+        addMenuEntry(title.title, title.title);
+        for (const MenuId id : title.entries) {
+            addMenuEntry(id, title.title);
         }
-        // The layout check has made sure that a title comes first.
-        const page::MenuKind kind =
-            carriesCheckMark(spec().menu, id) ? page::MenuKind::CheckItem : menuKind(entry.kind);
-        page::addMenuEntry(number_, asInt(id), title ? asInt(*title) : -1, kind,
-                           entry.kind == MenuEntryKind::Separator ? page::ShownCaption{}
-                                                                  : shownCaption(entry.caption),
-                           checked(id));
     }
+}
+
+void FormWindow::addMenuEntry(MenuId id, MenuId title) {
+    const MenuEntry& entry = spec().menu[id];
+    const page::MenuKind kind =
+        carriesCheckMark(spec().menu, id) ? page::MenuKind::CheckItem : menuKind(entry.kind);
+    page::addMenuEntry(
+        number_, asInt(id), asInt(title), kind,
+        entry.kind == MenuEntryKind::Separator ? page::ShownCaption{} : shownCaption(entry.caption),
+        checked(id));
 }
 
 void FormWindow::build(ControlId control, const std::vector<int>& layers,

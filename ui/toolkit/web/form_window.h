@@ -78,6 +78,8 @@ class FormWindow final : public BuiltWindow {
     void showActive(bool active) override;
 
     void buildMenu();
+    // Hands the page one entry of the menu under `title` (a title is under itself).
+    void addMenuEntry(MenuId id, MenuId title);
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
     // Whether the page gives the keyboard focus now, or only marks where it goes.
     [[nodiscard]] bool focusNow() const { return isActive() && isShown(); }

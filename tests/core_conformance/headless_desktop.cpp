@@ -89,39 +89,12 @@ void HeadlessWindow::showFocus(ControlId control, toolkit::FocusReason /*reason*
     }
 }
 
-void HeadlessWindow::press(ControlId control) {
-    switch (controlSpec(control).kind) {
-        case ControlKind::CommandButton:
-            reportClick(control);
-            break;
-        case ControlKind::OptionButton:
-            moveFocus(control, toolkit::FocusReason::Press, false);
-            reportChosen(control);
-            break;
-        case ControlKind::Label:
-        case ControlKind::TextBox:
-        case ControlKind::Frame:
-            break;
-    }
-}
-
 void HeadlessWindow::click(ControlId control) {
-    switch (controlSpec(control).kind) {
-        case ControlKind::CommandButton:
-        case ControlKind::Label:
-            reportClick(control);
-            break;
-        case ControlKind::OptionButton:
-            reportChosen(control);
-            break;
-        case ControlKind::TextBox: {
-            Line& line = lines_.at(control);
-            line.caret = line.anchor = line.text.size();
-            break;
-        }
-        case ControlKind::Frame:
-            break;
+    if (controlSpec(control).kind == ControlKind::TextBox) {
+        Line& line = lines_.at(control);
+        line.caret = line.anchor = line.text.size();
     }
+    userClicked(control);
 }
 
 void HeadlessWindow::controlKey(const toolkit::KeyStroke& stroke) {

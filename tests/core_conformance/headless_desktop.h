@@ -54,7 +54,6 @@ class HeadlessWindow final : public toolkit::BuiltWindow {
     void announce(toolkit::ControlId /*textBox*/, std::string_view /*text*/) override {}
     void showFocus(toolkit::ControlId control, toolkit::FocusReason reason,
                    bool selectText) override;
-    void press(toolkit::ControlId control) override;
     void openMenu(toolkit::MenuId title) override { openDrawnMenu(title); }
     void selectMenuBar() override { selectDrawnMenuBar(); }
     [[nodiscard]] bool drawsMenus() const override { return true; }

@@ -187,18 +187,7 @@ const std::string& RecordingWindow::name(ControlId control) const {
 }
 
 void RecordingWindow::clickControl(ControlId control) {
-    switch (controlSpec(control).kind) {
-        case ControlKind::OptionButton:
-            reportChosen(control);  // the window's option buttons form one group
-            break;
-        case ControlKind::CommandButton:
-        case ControlKind::Label:
-            reportClick(control);
-            break;
-        case ControlKind::TextBox:
-        case ControlKind::Frame:
-            break;
-    }
+    userClicked(control);  // the window's option buttons form one group
 }
 
 }  // namespace sumora::tests

@@ -56,6 +56,8 @@ class ShowingWindow final : public BuiltWindow {
     using BuiltWindow::BuiltWindow;
     using BuiltWindow::reportChosen;
     using BuiltWindow::reportClick;
+    // The core's own press, which this window otherwise only writes down.
+    void corePress(ControlId control) { BuiltWindow::press(control); }
 
     void setTitle(std::string_view /*title*/) override {}
     void setVisible(bool /*visible*/) override {}
@@ -82,6 +84,9 @@ class ShowingWindow final : public BuiltWindow {
     }
     void showEnabled(ControlId control, bool enabled) override {
         shown.push_back((enabled ? "enable " : "disable ") + controlSpec(control).name);
+    }
+    void showChosen(ControlId option) override {
+        shown.push_back("chosen " + controlSpec(option).name);
     }
     void announce(ControlId textBox, std::string_view text) override {
         shown.push_back("say " + controlSpec(textBox).name + " " + std::string(text));
@@ -161,6 +166,31 @@ TEST(BuiltWindow, TheFormHearsAnOptionOnceWhenItBecomesTheChosenOne) {
     EXPECT_EQ(f.events.heard,
               (std::vector<std::string>{"click " + std::to_string(b), "click " + std::to_string(a),
                                         "click " + go, "click " + go}));
+}
+
+TEST(BuiltWindow, AClickIsAButtonsOrALabelsClickAndAnOptionsChoice) {
+    Fixture f;
+    for (const std::string_view control :
+         {"cmdGo", "lblNote", "txtName", "fraPick", "optA", "optB", "optB"}) {
+        f.window.userClicked(f.id(control));
+    }
+    EXPECT_EQ(f.events.heard, (std::vector<std::string>{"click " + std::to_string(f.id("cmdGo")),
+                                                        "click " + std::to_string(f.id("lblNote")),
+                                                        "click " + std::to_string(f.id("optB"))}));
+    // Only an option that becomes the chosen one is shown so, for a platform that did not.
+    EXPECT_EQ(f.window.shown, (std::vector<std::string>{"chosen optB"}));
+    EXPECT_TRUE(f.window.value(f.id("optB")));
+}
+
+TEST(BuiltWindow, APressedOptionTakesTheFocusThenIsChosenAsAClickChoosesIt) {
+    Fixture f;
+    f.window.corePress(f.id("cmdGo"));
+    EXPECT_TRUE(f.window.shown.empty());  // a command button keeps the focus where it is
+    f.window.corePress(f.id("optB"));
+    EXPECT_EQ(f.window.shown, (std::vector<std::string>{"focus optB", "chosen optB"}));
+    EXPECT_EQ(f.window.focus, f.id("optB"));
+    EXPECT_EQ(f.events.heard, (std::vector<std::string>{"click " + std::to_string(f.id("cmdGo")),
+                                                        "click " + std::to_string(f.id("optB"))}));
 }
 
 TEST(BuiltWindow, AccessibleNamesAreTheCaptionsAsShownOrTheLayoutsOwn) {

@@ -1,5 +1,6 @@
-// Which menu items carry a check mark: the items of a group in which one starts checked, and no
-// others, whatever their place in the menu table.
+// The menu table grouped by title as the bar shows it, and which menu items carry a check mark:
+// the items of a group in which one starts checked, and no others, whatever their place in the
+// menu table.
 #include "ui/toolkit/menu_checks.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ TEST(MenuChecks, ItemsOfAGroupWithACheckedItemCarryTheMark) {
         }
     }
     EXPECT_EQ(carrying, "mnuOne mnuTwo mnuThree mnuBig ");
+}
+
+TEST(MenuChecks, EachTitleHoldsTheEntriesUpToTheNextTitle) {
+    using enum MenuEntryKind;
+    const std::vector<MenuEntry> menu{
+        {Title, "mnuMode", "&Mode"},  {Item, "mnuOne", "&One"},      {Separator, "mnuSep", "-"},
+        {Item, "mnuExit", "E&xit"},   {Title, "mnuEmpty", "&Empty"}, {Title, "mnuHelp", "&Help"},
+        {Item, "mnuAbout", "&About"},
+    };
+    std::string shown;
+    for (const MenuTitle& title : menuTitles(menu)) {
+        shown += menu[title.title].name + ":";
+        for (const MenuId entry : title.entries) {
+            shown += " " + menu[entry].name;
+        }
+        shown += "; ";
+    }
+    EXPECT_EQ(shown, "mnuMode: mnuOne mnuSep mnuExit; mnuEmpty:; mnuHelp: mnuAbout; ");
+    EXPECT_TRUE(menuTitles({}).empty());
 }
 
 }  // namespace

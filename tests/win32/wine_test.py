@@ -43,7 +43,6 @@ WINE_FONTS = "/usr/share/wine/fonts"
 WS_DISABLED = 0x08000000
 WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x00C00000, 0x00080000, 0x00040000
 WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
-WS_GROUP = 0x00020000
 WS_EX_TOOLWINDOW = 0x80
 BS_TYPEMASK, BS_PUSHBUTTON = 0xF, 0x0
 BS_RADIOBUTTON, BS_GROUPBOX = 0x4, 0x7
@@ -385,14 +384,12 @@ class MainWindow(WineTest):
                         "chosen one")
         self.assertEqual(kinds["fraOper"], BS_GROUPBOX)
         self.assertEqual([n for n in OPTIONS if by[n]["checked"]], ["optAddition"])
-        # Front to back: the option buttons one unbroken group (for the arrow keys), in front of
-        # the frame, optDiv in front of optSubtract, Label1 in front of lblResult.
+        # Front to back: the option buttons one unbroken run, in front of the frame, optDiv in
+        # front of optSubtract, Label1 in front of lblResult. The arrow keys through them are the
+        # core's (the conformance table's option group), not the dialog manager's groups.
         order = [c["name"] for c in main["controls"]]
         first = min(order.index(n) for n in OPTIONS)
         self.assertEqual(sorted(order[first:first + 4]), sorted(OPTIONS))
-        self.assertTrue(by[order[first]]["style"] & WS_GROUP)
-        self.assertTrue(by[order[first + 4]]["style"] & WS_GROUP)
-        self.assertFalse(any(by[n]["style"] & WS_GROUP for n in order[first + 1:first + 4]))
         self.assertTrue(all(order.index(n) < order.index("fraOper") for n in OPTIONS))
         self.assertLess(order.index("optDiv"), order.index("optSubtract"))
         self.assertLess(order.index("Label1"), order.index("lblResult"))

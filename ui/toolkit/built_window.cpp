@@ -224,7 +224,30 @@ void BuiltWindow::reportChosen(ControlId option) {
         return;
     }
     chosen_ = option;
+    showChosen(option);
     events_.clicked(option);
+}
+
+void BuiltWindow::userClicked(ControlId control) {
+    switch (controlSpec(control).kind) {
+        case ControlKind::CommandButton:
+        case ControlKind::Label:
+            reportClick(control);
+            break;
+        case ControlKind::OptionButton:
+            reportChosen(control);
+            break;
+        case ControlKind::TextBox:
+        case ControlKind::Frame:
+            break;
+    }
+}
+
+void BuiltWindow::press(ControlId control) {
+    if (controlSpec(control).kind == ControlKind::OptionButton) {
+        moveFocus(control, FocusReason::Press, false);
+    }
+    userClicked(control);
 }
 
 }  // namespace sumora::toolkit

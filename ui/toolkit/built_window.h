@@ -53,6 +53,10 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // box, whose name is never its contents.
     [[nodiscard]] std::string accessibleName(ControlId control) const;
 
+    // The user clicked the control (the mouse, or Space on a focused button): a command button or
+    // a label is clicked, an option button is chosen; a text box or a frame reports nothing.
+    void userClicked(ControlId control);
+
     // A key that the platform handles by itself (its own shortcut) was pressed: an Alt key held
     // down before it is no longer alone when it is let go.
     void keyPassedBy() { altAlone_ = false; }
@@ -100,6 +104,9 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // An option button that the platform shows chosen: the form hears of it once, when it
     // becomes the chosen one, however often the platform reports it.
     void reportChosen(ControlId option);
+    // The core's press (Enter, Space, an access key): an option button takes the focus as a click
+    // gives it, then it is clicked as the user clicks it; the form has heard of it on return.
+    void press(ControlId control) override;
     void reportMenu(MenuId item) { events_.menuChosen(item); }
     void reportClose() { events_.closeRequested(); }
 
@@ -109,6 +116,9 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     virtual void showText(ControlId textBox, std::string_view text) = 0;
     virtual void showChecked(MenuId item, bool checked) = 0;
     virtual void showEnabled(ControlId control, bool enabled) = 0;
+    // The option button became the chosen one; a platform that checks a clicked one by itself
+    // shows it all the same when the core chose it.
+    virtual void showChosen(ControlId /*option*/) {}
     // Says a text that the program wrote into a box the user cannot type into through assistive
     // technology, every time, even when it is the text the box already showed.
     virtual void announce(ControlId textBox, std::string_view text) = 0;

@@ -4,6 +4,18 @@
 
 namespace sumora::toolkit {
 
+std::vector<MenuTitle> menuTitles(const std::vector<MenuEntry>& menu) {
+    std::vector<MenuTitle> titles;
+    for (MenuId id = 0; id < menu.size(); ++id) {
+        if (menu[id].kind == MenuEntryKind::Title) {
+            titles.push_back({.title = id, .entries = {}});
+        } else if (!titles.empty()) {
+            titles.back().entries.push_back(id);
+        }
+    }
+    return titles;
+}
+
 bool carriesCheckMark(const std::vector<MenuEntry>& menu, const MenuId id) {
     if (id >= menu.size() || menu[id].kind != MenuEntryKind::Item) {
         return false;

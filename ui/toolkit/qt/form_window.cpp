@@ -124,10 +124,8 @@ void FormWindow::buildClientArea() {
 QWidget* FormWindow::build(ControlId id, const Look& look) {
     if (controls_[id] == nullptr) {
         const std::optional<ControlId> parent = parentOf(spec(), id);
-        const bool option = controlSpec(id).kind == ControlKind::OptionButton;
-        QWidget* widget =
-            makeControl(controlSpec(id), parent ? build(*parent, look) : client_, look,
-                        [this, id, option] { option ? reportChosen(id) : reportClick(id); });
+        QWidget* widget = makeControl(controlSpec(id), parent ? build(*parent, look) : client_,
+                                      look, [this, id] { userClicked(id); });
         widget->installEventFilter(top_.get());
         widget->setAccessibleName(fromUtf8(accessibleName(id)));
         controls_[id] = widget;
@@ -223,15 +221,8 @@ void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selec
     }
 }
 
-void FormWindow::press(ControlId control) {
-    auto* button = qobject_cast<QAbstractButton*>(controls_.at(control));
-    if (button == nullptr) {
-        return;
-    }
-    if (controlSpec(control).kind == ControlKind::OptionButton) {
-        button->setFocus(Qt::ShortcutFocusReason);  // as a click on it gives it the focus
-    }
-    button->click();
+void FormWindow::showChosen(ControlId option) {
+    qobject_cast<QAbstractButton*>(controls_.at(option))->setChecked(true);
 }
 
 void FormWindow::openMenu(MenuId title) {

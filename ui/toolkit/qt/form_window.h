@@ -80,7 +80,7 @@ class FormWindow final : public BuiltWindow {
 
     [[nodiscard]] std::optional<ControlId> focused() const override;
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
-    void press(ControlId control) override;
+    void showChosen(ControlId option) override;
     void openMenu(MenuId title) override;
     void selectMenuBar() override;
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;

@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/toolkit/menu_checks.h"
+
 namespace sumora::toolkit::qt {
 namespace {
 
@@ -82,26 +84,24 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
     barStyle_->setBaseStyle(nullptr);
     bar_->setStyle(barStyle_.get());
     style_ = std::make_unique<MenuStyle>();
-    QMenu* menu = nullptr;  // the layout check puts a title first
-    for (MenuId id = 0; id < spec.menu.size(); ++id) {
-        const MenuEntry& entry = spec.menu[id];
-        const QString caption = QString::fromStdString(entry.caption);
-        switch (entry.kind) {
-            case MenuEntryKind::Title:
-                menu = bar_->addMenu(caption);
-                menu->setObjectName(QString::fromStdString(entry.name));
-                menu->setStyle(style_.get());
-                actions_[id] = menu->menuAction();
-                break;
-            case MenuEntryKind::Separator:
+    for (const MenuTitle& title : menuTitles(spec.menu)) {
+        QMenu* menu = bar_->addMenu(QString::fromStdString(spec.menu[title.title].caption));
+        menu->setObjectName(QString::fromStdString(spec.menu[title.title].name));
+        menu->setStyle(style_.get());
+        actions_[title.title] = menu->menuAction();
+        for (const MenuId id : title.entries) {
+            const MenuEntry& entry = spec.menu[id];
+            if (entry.kind == MenuEntryKind::Separator) {
                 actions_[id] = menu->addSeparator();
-                break;
-            case MenuEntryKind::Item:
-                actions_[id] = menu->addAction(caption, [chosen, id] { chosen(id); });
-                showChecked(id, entry.checked);
-                break;
+                continue;
+            }
+            actions_[id] = menu->addAction(QString::fromStdString(entry.caption),
+                                           [chosen, id] { chosen(id); });
+            showChecked(id, entry.checked);
         }
-        actions_[id]->setObjectName(QString::fromStdString(entry.name));
+    }
+    for (MenuId id = 0; id < spec.menu.size(); ++id) {
+        actions_[id]->setObjectName(QString::fromStdString(spec.menu[id].name));
     }
 }
 

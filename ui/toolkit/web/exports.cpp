@@ -37,12 +37,7 @@ FormWindow& windowOf(void* session, int window) {
 
 SUMORA_EXPORT("clicked") void sumoraClicked(void* session, int window, int control) {
     FormWindow& target = windowOf(session, window);
-    target.clicked(target.control(control));
-}
-
-SUMORA_EXPORT("chosen") void sumoraChosen(void* session, int window, int control) {
-    FormWindow& target = windowOf(session, window);
-    target.chosen(target.control(control));
+    target.userClicked(target.control(control));
 }
 
 // Where the page writes an event's texts before it reports the event.

@@ -121,20 +121,22 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::buildMenu() {
-    std::optional<MenuId> title;
-    for (MenuId id = 0; id < spec().menu.size(); ++id) {
-        const MenuEntry& entry = spec().menu[id];
-        if (entry.kind == MenuEntryKind::Title) {
-            title = id;
+    for (const MenuTitle& title : menuTitles(spec().menu)) {
+        addMenuEntry(title.title, title.title);
+        for (const MenuId id : title.entries) {
+            addMenuEntry(id, title.title);
         }
-        // The layout check has made sure that a title comes first.
-        const page::MenuKind kind =
-            carriesCheckMark(spec().menu, id) ? page::MenuKind::CheckItem : menuKind(entry.kind);
-        page::addMenuEntry(number_, asInt(id), title ? asInt(*title) : -1, kind,
-                           entry.kind == MenuEntryKind::Separator ? page::ShownCaption{}
-                                                                  : shownCaption(entry.caption),
-                           checked(id));
     }
+}
+
+void FormWindow::addMenuEntry(MenuId id, MenuId title) {
+    const MenuEntry& entry = spec().menu[id];
+    const page::MenuKind kind =
+        carriesCheckMark(spec().menu, id) ? page::MenuKind::CheckItem : menuKind(entry.kind);
+    page::addMenuEntry(
+        number_, asInt(id), asInt(title), kind,
+        entry.kind == MenuEntryKind::Separator ? page::ShownCaption{} : shownCaption(entry.caption),
+        checked(id));
 }
 
 void FormWindow::build(ControlId control, const std::vector<int>& layers,
@@ -263,21 +265,8 @@ void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selec
     page::focusControl(number_, asInt(control), selectText, focusNow());
 }
 
-void FormWindow::press(ControlId control) {
-    switch (controlSpec(control).kind) {
-        case ControlKind::CommandButton:
-            reportClick(control);
-            break;
-        case ControlKind::OptionButton:
-            page::setChosen(number_, asInt(control));
-            moveFocus(control, FocusReason::Press, false);
-            reportChosen(control);
-            break;
-        case ControlKind::Label:
-        case ControlKind::TextBox:
-        case ControlKind::Frame:
-            break;
-    }
+void FormWindow::showChosen(ControlId option) {
+    page::setChosen(number_, asInt(option));
 }
 
 void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) {
@@ -287,19 +276,6 @@ void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> mar
         if (const std::optional<ControlId> focus = focused()) {
             page::focusControl(number_, asInt(*focus), false, focusNow());
         }
-    }
-}
-
-void FormWindow::clicked(ControlId control) {
-    const ControlKind kind = controlSpec(control).kind;
-    if (kind == ControlKind::CommandButton || kind == ControlKind::Label) {
-        reportClick(control);
-    }
-}
-
-void FormWindow::chosen(ControlId control) {
-    if (controlSpec(control).kind == ControlKind::OptionButton) {
-        reportChosen(control);
     }
 }
 

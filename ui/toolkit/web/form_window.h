@@ -57,10 +57,8 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] ControlId control(int index) const;
     [[nodiscard]] MenuId menuEntry(int index) const;
 
-    // What the page reports. A command button or label clicked (by the mouse, or Space on a
-    // button); an option button that the browser shows chosen.
-    void clicked(ControlId control);
-    void chosen(ControlId control);
+    // What the page reports: a control clicked (the mouse, or Space on a button), or an option
+    // button that the browser shows chosen, is the user's click (userClicked).
     void closeClicked() { reportClose(); }
 
   private:
@@ -72,7 +70,7 @@ class FormWindow final : public BuiltWindow {
     void announce(ControlId textBox, std::string_view text) override;
 
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
-    void press(ControlId control) override;
+    void showChosen(ControlId option) override;
     void openMenu(MenuId title) override { openDrawnMenu(title); }
     void selectMenuBar() override { selectDrawnMenuBar(); }
     [[nodiscard]] bool drawsMenus() const override { return true; }
@@ -80,6 +78,8 @@ class FormWindow final : public BuiltWindow {
     void showActive(bool active) override;
 
     void buildMenu();
+    // Hands the page one entry of the menu under `title` (a title is under itself).
+    void addMenuEntry(MenuId id, MenuId title);
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
     // Whether the page gives the keyboard focus now, or only marks where it goes.
     [[nodiscard]] bool focusNow() const { return isActive() && isShown(); }

@@ -91,16 +91,9 @@ void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls) {
     const std::vector<ControlId> backToFront = stackingOrder(spec);
     const std::vector<ControlId> frontToBack(backToFront.rbegin(), backToFront.rend());
     HWND above = HWND_TOP;
-    bool afterOption = false;
     for (const ControlId id : frontToBack) {
-        const HWND child = controls[id];
-        SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = child;
-        const bool option = spec.controls[id].kind == ControlKind::OptionButton;
-        auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
-        style = option && afterOption ? style & ~DWORD{WS_GROUP} : style | WS_GROUP;
-        SetWindowLongPtrW(child, GWL_STYLE, static_cast<LONG_PTR>(style));
-        afterOption = option;
+        SetWindowPos(controls[id], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = controls[id];
     }
 }
 

@@ -17,8 +17,8 @@ namespace sumora::toolkit::win32 {
 // a message.
 [[nodiscard]] HWND createControl(HWND window, const WindowSpec& spec, ControlId id);
 
-// Puts the children in the core's stacking order (stacking_order.h), one control after another
-// for the dialog manager's arrow keys, but for a run of option buttons, through which they move.
+// Puts the children in the core's stacking order (stacking_order.h). No control marks a group for
+// the dialog manager: the core moves the focus for every arrow key (focus_walk.h).
 void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls);
 
 }  // namespace sumora::toolkit::win32

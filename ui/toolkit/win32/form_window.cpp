@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <utility>
 
 #include "ui/toolkit/access_keys.h"
@@ -47,7 +48,9 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
         controls_.push_back(createControl(handle(), layout, id));
     }
     stackControls(layout, controls_);
-    showChosen();
+    if (const std::optional<ControlId> chosen = chosenOption()) {
+        showChosen(*chosen);
+    }
     applyDpi();
     const PixelRect place = windowPixels(layout, dpi_);
     SetWindowPos(handle(), nullptr, place.x, place.y, 0, 0,
@@ -107,10 +110,10 @@ void FormWindow::applyDpi() {
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
-void FormWindow::showChosen() {
+void FormWindow::showChosen(ControlId option) {
     for (ControlId id = 0; id < controls_.size(); ++id) {
         if (controlSpec(id).kind == ControlKind::OptionButton) {
-            const bool chosen = chosenOption() == id;
+            const bool chosen = id == option;
             SendMessageW(controls_[id], BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
@@ -178,16 +181,6 @@ void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
     if (reason != FocusReason::First && reason != FocusReason::Activation) {
         SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     }
-}
-
-void FormWindow::press(ControlId id) {
-    // Both are sent, not posted: the form has heard of the press when they return.
-    if (controlSpec(id).kind == ControlKind::OptionButton) {
-        SendMessageW(controls_[id], BM_CLICK, 0, 0);  // reported as a click, focus and all
-        return;
-    }
-    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(controlCommand(id), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(controls_[id]));
 }
 
 void FormWindow::selectMenuBar() {

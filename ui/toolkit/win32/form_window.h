@@ -87,7 +87,8 @@ class FormWindow final : public BuiltWindow {
 
     [[nodiscard]] std::optional<ControlId> focused() const override;
     void showFocus(ControlId id, FocusReason reason, bool selectText) override;
-    void press(ControlId id) override;
+    // Checks the option and unchecks every other.
+    void showChosen(ControlId option) override;
     void openMenu(MenuId title) override;
     void selectMenuBar() override;
 
@@ -103,8 +104,6 @@ class FormWindow final : public BuiltWindow {
     LRESULT dpiChanged(WPARAM wParam, LPARAM lParam);
 
     void createIcons();
-    // Checks the option that the core chose and unchecks every other.
-    void showChosen();
     // Sizes the window, places every control and gives it its font, at the window's DPI.
     void applyDpi();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/toolkit/menu_checks.h"
 #include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/wide_text.h"
@@ -17,30 +18,27 @@ MenuHandle makeMenuBar(const WindowSpec& spec) {
     if (!bar) {
         failWithLastError("could not create the menu bar of " + spec.name);
     }
-    // Popups belong to the bar once appended, and go with it.
-    HMENU popup = nullptr;
-    for (MenuId id = 0; id < spec.menu.size(); ++id) {
-        const MenuEntry& entry = spec.menu[id];
-        const std::wstring caption = widen(entry.caption);
-        bool appended = false;
-        switch (entry.kind) {
-            case MenuEntryKind::Title:
-                popup = CreatePopupMenu();
-                appended = popup != nullptr &&
-                           AppendMenuW(bar.get(), MF_POPUP | MF_STRING,
-                                       reinterpret_cast<UINT_PTR>(popup), caption.c_str()) != FALSE;
-                break;
-            case MenuEntryKind::Separator:
-                appended = AppendMenuW(popup, MF_SEPARATOR, 0, nullptr) != FALSE;
-                break;
-            case MenuEntryKind::Item:
-                appended =
-                    AppendMenuW(popup, MF_STRING | (entry.checked ? MF_CHECKED : 0),
-                                static_cast<UINT_PTR>(menuCommand(id)), caption.c_str()) != FALSE;
-                break;
+    // Each entry appended, or a failure that names it.
+    const auto added = [&spec](MenuId id, bool done) {
+        if (!done) {
+            failWithLastError("could not add the menu entry " + spec.menu[id].name + " of " +
+                              spec.name);
         }
-        if (!appended) {
-            failWithLastError("could not add the menu entry " + entry.name + " of " + spec.name);
+    };
+    for (const MenuTitle& title : menuTitles(spec.menu)) {
+        // A popup belongs to the bar once appended, and goes with it.
+        const HMENU popup = CreatePopupMenu();
+        added(title.title,
+              popup != nullptr &&
+                  AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                              widen(spec.menu[title.title].caption).c_str()) != FALSE);
+        for (const MenuId id : title.entries) {
+            const MenuEntry& entry = spec.menu[id];
+            const UINT flags = entry.kind == MenuEntryKind::Separator
+                                   ? MF_SEPARATOR
+                                   : MF_STRING | (entry.checked ? MF_CHECKED : 0);
+            added(id, AppendMenuW(popup, flags, static_cast<UINT_PTR>(menuCommand(id)),
+                                  widen(entry.caption).c_str()) != FALSE);
         }
     }
     return bar;

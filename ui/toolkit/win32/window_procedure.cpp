@@ -118,15 +118,17 @@ LRESULT FormWindow::command(WPARAM wParam, LPARAM lParam) {
     }
     const auto control = static_cast<ControlId>(id - kControlCommandBase);
     const ControlKind kind = controlSpec(control).kind;
+    const bool option = kind == ControlKind::OptionButton;
     // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick clicks as a
     // double click, and so does an option button, which then neither takes the focus nor reports
     // a click: a click all the same.
-    if (kind == ControlKind::OptionButton && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
-        SetFocus(controls_[control]);
-        reportChosen(control);
-        showChosen();
-    } else if (code == BN_CLICKED || (code == STN_DBLCLK && kind == ControlKind::Label)) {
-        reportClick(control);
+    const bool doubleClick =
+        (option && code == BN_DOUBLECLICKED) || (kind == ControlKind::Label && code == STN_DBLCLK);
+    if (code == BN_CLICKED || doubleClick) {
+        if (option) {
+            SetFocus(controls_[control]);
+        }
+        userClicked(control);
     }
     return 0;
 }

@@ -82,7 +82,7 @@ function makeElement(kind, number, id) {
       focus.name = `sumora-options-${number}`;
       focus.addEventListener("change", () => {
         if (focus.checked) {
-          call("chosen", number, id);
+          call("clicked", number, id);
         }
       });
       const caption = document.createElement("span");

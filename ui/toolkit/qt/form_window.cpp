@@ -35,6 +35,9 @@ class TopLevel final : public QMainWindow {
         if (event->type() == QEvent::MouseButtonPress) {
             window_.closeMenu();  // a selected menu bar is left by any press
         }
+        if (event->type() == QEvent::FocusIn) {
+            window_.platformFocused(watched);
+        }
         return window_.keyEvent(watched, *event);
     }
     bool event(QEvent* event) override {
@@ -153,7 +156,8 @@ bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
     if (stroke.released && (stroke.key != Key::Alt || key->isAutoRepeat())) {
         return false;  // of the keys let go, only the Alt key's means anything
     }
-    receiver_ = idOf(receiver);
+    // A key goes to the focused widget: where Qt has the focus, the core has it too.
+    platformFocused(receiver);
     bool taken = false;
     if (press) {
         taken = this->key(stroke);
@@ -169,7 +173,6 @@ bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
         }
         key->setAccepted(taken);
     }
-    receiver_.reset();
     return taken;
 }
 
@@ -208,8 +211,10 @@ std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
     return toolkit::idOf(controls_, widget);
 }
 
-std::optional<ControlId> FormWindow::focused() const {
-    return receiver_ ? receiver_ : idOf(top_->focusWidget());
+void FormWindow::platformFocused(const QObject* widget) {
+    if (const std::optional<ControlId> control = idOf(widget)) {
+        noteFocus(*control);
+    }
 }
 
 void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selectText) {

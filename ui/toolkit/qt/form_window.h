@@ -78,7 +78,6 @@ class FormWindow final : public BuiltWindow {
     void showEnabled(ControlId control, bool enabled) override;
     void announce(ControlId textBox, std::string_view text) override;
 
-    [[nodiscard]] std::optional<ControlId> focused() const override;
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void showChosen(ControlId option) override;
     void openMenu(MenuId title) override;
@@ -87,6 +86,8 @@ class FormWindow final : public BuiltWindow {
 
     // A key event of the window or one of its controls; true when the core took it.
     bool keyEvent(const QObject* receiver, QEvent& event);
+    // Qt put the focus on the widget by itself (a click, its own focus rules): the core keeps it.
+    void platformFocused(const QObject* widget);
     void buildClientArea();
     QWidget* build(ControlId id, const Look& look);
     void place();
@@ -104,7 +105,6 @@ class FormWindow final : public BuiltWindow {
     const QPalette standard_;
     // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
     // key made up by a program straight to its control.
-    std::optional<ControlId> receiver_;
 };
 
 }  // namespace sumora::toolkit::qt

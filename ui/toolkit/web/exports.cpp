@@ -45,11 +45,11 @@ SUMORA_EXPORT("inbox") char* sumoraInbox(void* session, std::size_t length) {
     return static_cast<Session*>(session)->inbox(length).data();
 }
 
-// A keydown event whose `key` and `code` the page wrote into the inbox, one after the other. 1
-// when the program took the key, and the page keeps it from the browser.
+// A keydown or keyup event whose `key` and `code` the page wrote into the inbox, one after the
+// other (a keyup with the Released flag). 1 when the program took the key, and the page keeps it
+// from the browser.
 SUMORA_EXPORT("key")
-int sumoraKeyDown(void* session, std::size_t keyLength, std::size_t codeLength,
-                  std::uint32_t flags) {
+int sumoraKey(void* session, std::size_t keyLength, std::size_t codeLength, std::uint32_t flags) {
     auto& running = *static_cast<Session*>(session);
     const std::span<char> inbox = running.inbox(keyLength + codeLength);
     const std::string_view texts(inbox.data(), inbox.size());

@@ -12,6 +12,7 @@
 //   menu ITEM              the item's title clicked, then the item
 //   activate FORM          a press on the window's title bar
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <memory>
@@ -143,7 +144,12 @@ class Host {
             return "ok";
         }
         if (command == "type") {
-            for (const char c : line.substr(std::min(line.size(), command.size() + 1))) {
+            const std::string text = line.substr(std::min(line.size(), command.size() + 1));
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80U; })) {
+                return "error only ASCII is typed";
+            }
+            for (const char c : text) {
                 desktop_->key({.key = c == ' ' ? Key::Space : Key::Character,
                                .character = static_cast<char32_t>(static_cast<unsigned char>(c))});
             }

@@ -14,27 +14,6 @@ using toolkit::ControlKind;
 using toolkit::Key;
 using toolkit::MenuId;
 
-// UTF-8 of one character; the drill's guesses are ASCII, but nothing here depends on it.
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(const toolkit::WindowSpec& spec, toolkit::WindowEvents& events,
@@ -143,9 +122,9 @@ void HeadlessWindow::controlKey(const toolkit::KeyStroke& stroke) {
 void HeadlessWindow::typeInto(Line& line, char32_t character) {
     const std::size_t from = std::min(line.anchor, line.caret);
     const std::size_t to = std::max(line.anchor, line.caret);
-    const std::string typed = utf8(character);
-    line.text.replace(from, to - from, typed);
-    line.caret = line.anchor = from + typed.size();
+    // The table types ASCII alone (the host refuses anything else): a character is a byte.
+    line.text.replace(from, to - from, 1, static_cast<char>(character));
+    line.caret = line.anchor = from + 1;
 }
 
 HeadlessDesktop::HeadlessDesktop(toolkit::ProjectDescription project)

@@ -45,6 +45,7 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/win32/colours.h"
+#include "ui/toolkit/win32/features.h"
 #include "ui/toolkit/win32/fonts.h"
 #include "ui/toolkit/win32/handles.h"
 
@@ -70,6 +71,7 @@ class FormWindow final : public BuiltWindow {
     // first window.
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
+    [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
 
     [[nodiscard]] HWND handle() const { return window_.get(); }
     // The window of this class that `handle` is, or nullptr.

@@ -21,11 +21,12 @@ struct ControlClass {
 ControlClass controlClass(const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::CommandButton:
-            // No default push button: the core gives Enter to the focused one.
-            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+            // No default push button: the core gives Enter to the focused one. BS_NOTIFY: the
+            // button reports the focus it takes (BN_SETFOCUS), and a double click as one.
+            return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP, 0};
         case ControlKind::OptionButton:
             // Not an automatic one: the window checks the option that the core chose.
-            return {L"BUTTON", BS_RADIOBUTTON, 0};
+            return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY, 0};
         case ControlKind::TextBox: {
             const auto align = byAlignment<DWORD>(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
             return {L"EDIT", align | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};

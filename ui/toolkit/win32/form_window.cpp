@@ -12,6 +12,7 @@
 #include "ui/toolkit/win32/controls.h"
 #include "ui/toolkit/win32/dpi.h"
 #include "ui/toolkit/win32/failure.h"
+#include "ui/toolkit/win32/key_stroke.h"
 #include "ui/toolkit/win32/menu_bar.h"
 #include "ui/toolkit/win32/pictures.h"
 #include "ui/toolkit/win32/wide_text.h"
@@ -168,8 +169,16 @@ void FormWindow::showChecked(MenuId item, bool checked) {
     showMenuCheck(menu_.get(), item, checked);
 }
 
-std::optional<ControlId> FormWindow::focused() const {
-    return idOf(controls_, GetFocus());
+bool FormWindow::keyMessage(const MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) {
+        return false;
+    }
+    // A key goes to the focused control: where the system has the focus, the core has it too.
+    if (const std::optional<ControlId> to = idOf(controls_, message.hwnd)) {
+        noteFocus(*to);
+    }
+    const std::optional<KeyStroke> stroke = keyStroke(message);
+    return stroke && key(*stroke);
 }
 
 void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {

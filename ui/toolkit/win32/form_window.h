@@ -27,8 +27,10 @@
 //   access keys             yes: the core's, with Alt only; a menu title's through SC_KEYMENU
 //   Tab places, arrow grid  yes: the core's, from the message loop
 //   Enter                   yes: the core's; nothing is a default button
-//   focus                   yes: the core's, when a control is disabled and when the window is
-//                           active again; a text box's text selected as the core says
+//   focus                   yes: kept by the core, which the window tells of every move that the
+//                           system makes by itself (the control a key comes to, BN_SETFOCUS and
+//                           EN_SETFOCUS); the core's when a control is disabled and when the
+//                           window is active again; a text box's text selected as the core says
 //   read-out                yes: EVENT_OBJECT_VALUECHANGE for each answer, even a repeated one
 //   state colours           partly: a disabled text box's text from the core's table; menus and
 //                           selected text keep the system's highlight, which a program cannot
@@ -71,6 +73,10 @@ class FormWindow final : public BuiltWindow {
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
+    // A key message for the window or one of its controls, decided by the core; false when it is
+    // left to the control.
+    bool keyMessage(const MSG& message);
+
     [[nodiscard]] HWND handle() const { return window_.get(); }
     // The window of this class that `handle` is, or nullptr.
     [[nodiscard]] static FormWindow* fromHandle(HWND handle);
@@ -85,7 +91,6 @@ class FormWindow final : public BuiltWindow {
     void showEnabled(ControlId id, bool enabled) override;
     void announce(ControlId id, std::string_view text) override;
 
-    [[nodiscard]] std::optional<ControlId> focused() const override;
     void showFocus(ControlId id, FocusReason reason, bool selectText) override;
     // Checks the option and unchecks every other.
     void showChosen(ControlId option) override;

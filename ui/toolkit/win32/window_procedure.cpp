@@ -118,14 +118,17 @@ LRESULT FormWindow::command(WPARAM wParam, LPARAM lParam) {
     }
     const auto control = static_cast<ControlId>(id - kControlCommandBase);
     const ControlKind kind = controlSpec(control).kind;
-    const bool option = kind == ControlKind::OptionButton;
-    // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick clicks as a
-    // double click, and so does an option button, which then neither takes the focus nor reports
-    // a click: a click all the same.
-    const bool doubleClick =
-        (option && code == BN_DOUBLECLICKED) || (kind == ControlKind::Label && code == STN_DBLCLK);
-    if (code == BN_CLICKED || doubleClick) {
-        if (option) {
+    const bool button = kind == ControlKind::CommandButton || kind == ControlKind::OptionButton;
+    // The system put the focus there by itself (a press of the mouse): the core keeps it.
+    if (code == (kind == ControlKind::TextBox ? EN_SETFOCUS : BN_SETFOCUS)) {
+        noteFocus(control);
+    }
+    // BN_CLICKED and STN_CLICKED are both 0. A button with BS_NOTIFY and a label report the second
+    // of two quick clicks as a double click, which neither takes the focus nor clicks by itself:
+    // a click all the same.
+    if (code == BN_CLICKED || (button && code == BN_DOUBLECLICKED) ||
+        (kind == ControlKind::Label && code == STN_DBLCLK)) {
+        if (button) {
             SetFocus(controls_[control]);
         }
         userClicked(control);

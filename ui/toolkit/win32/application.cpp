@@ -93,9 +93,7 @@ void start(const ProjectDescription& project, int /*argc*/, char** /*argv*/) {
         INITCOMMONCONTROLSEX controls{};
         controls.dwSize = sizeof controls;
         controls.dwICC = ICC_STANDARD_CLASSES;
-        if (InitCommonControlsEx(&controls) == FALSE) {
-            win32::failWithLastError("could not load the common controls");
-        }
+        win32::orFail(InitCommonControlsEx(&controls), "could not load the common controls");
         FormWindow::registerClass();
         Win32Backend backend;
         FormRegistry registry(project, backend);

@@ -44,8 +44,7 @@ ControlClass controlClass(const ControlSpec& c) {
 }
 
 // What a kind needs once it exists; false when the system refuses it.
-bool finish(HWND child, const WindowSpec& spec, ControlId id) {
-    const ControlSpec& c = spec.controls[id];
+bool finish(HWND child, const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::OptionButton:
             // Windows reports a click when an unchecked option merely gets the focus; only a
@@ -60,9 +59,9 @@ bool finish(HWND child, const WindowSpec& spec, ControlId id) {
             return true;
         case ControlKind::TextBox:
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-            return paintDisabledTextHere(child);
+            [[fallthrough]];
         case ControlKind::Frame:
-            return paintFrameHere(child);
+            return paintHere(child, c);
         case ControlKind::CommandButton:
         case ControlKind::Label:
             break;
@@ -81,7 +80,7 @@ HWND createControl(HWND window, const WindowSpec& spec, ControlId id) {
         CreateWindowExW(cls.exStyle, cls.name, widen(c.caption).c_str(), style, 0, 0, 0, 0, window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlCommand(id))),
                         GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr || !finish(child, spec, id)) {
+    if (child == nullptr || !finish(child, c)) {
         failWithLastError("could not create the control " + c.name + " of " + spec.name);
     }
     return child;

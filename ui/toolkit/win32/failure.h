@@ -17,4 +17,13 @@ namespace sumora::toolkit::win32 {
 // fail() with the calling thread's last error.
 [[noreturn]] void failWithLastError(std::string_view what);
 
+// What a system call returned, unless it failed (a null handle, FALSE, 0): then failWithLastError.
+template <typename Result>
+Result orFail(Result result, std::string_view what) {
+    if (!result) {
+        failWithLastError(what);
+    }
+    return result;
+}
+
 }  // namespace sumora::toolkit::win32

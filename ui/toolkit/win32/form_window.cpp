@@ -33,17 +33,15 @@ DWORD windowExStyle(WindowFrame frame) {
 
 FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     : BuiltWindow(std::move(spec), events),
-      style_(windowStyle(this->spec().frame)),
-      exStyle_(windowExStyle(this->spec().frame)),
       pointers_(this->spec().controls.size()),
-      menu_(makeMenuBar(this->spec())) {
+      menu_(makeMenuBar(this->spec()).release()) {
     const WindowSpec& layout = this->spec();
     // The window procedure takes the handle into window_ at WM_NCCREATE.
-    if (CreateWindowExW(exStyle_, kWindowClass.data(), widen(layout.title).c_str(), style_, 0, 0, 0,
-                        0, owner, menu_.get(), GetModuleHandleW(nullptr), this) == nullptr) {
-        failWithLastError("could not create the window " + layout.name);
-    }
-    dpi_ = dpiForWindow(handle());
+    dpi_ = dpiForWindow(
+        orFail(CreateWindowExW(windowExStyle(layout.frame), kWindowClass.data(),
+                               widen(layout.title).c_str(), windowStyle(layout.frame), 0, 0, 0, 0,
+                               owner, menu_, GetModuleHandleW(nullptr), this),
+               "could not create the window " + layout.name));
     createIcons();
     for (ControlId id = 0; id < layout.controls.size(); ++id) {
         controls_.push_back(createControl(handle(), layout, id));
@@ -56,13 +54,6 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     const PixelRect place = windowPixels(layout, dpi_);
     SetWindowPos(handle(), nullptr, place.x, place.y, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-}
-
-FormWindow::~FormWindow() {
-    // The menu has its own owner; a window would destroy its menu with itself.
-    if (window_) {
-        SetMenu(handle(), nullptr);
-    }
 }
 
 void FormWindow::createIcons() {
@@ -85,8 +76,8 @@ void FormWindow::createIcons() {
 void FormWindow::applyDpi() {
     const WindowSpec& layout = spec();
     const auto [x, y, width, height] = windowPixels(layout, dpi_);
-    const RECT frame =
-        windowRectForClient(width, height, style_, exStyle_, static_cast<bool>(menu_), dpi_);
+    const RECT frame = windowRectForClient(width, height, windowStyle(layout.frame),
+                                           windowExStyle(layout.frame), menu_ != nullptr, dpi_);
     SetWindowPos(handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     // A menu bar that wraps onto a second line takes from the client area: give it back.
@@ -139,12 +130,11 @@ void FormWindow::setVisible(bool visible) {
         setShown(false);
         return;
     }
-    const bool first = !shown_ && GetWindow(handle(), GW_OWNER) == nullptr;
+    const bool first = !shownBefore() && GetWindow(handle(), GW_OWNER) == nullptr;
     ShowWindow(handle(), first ? SW_SHOWDEFAULT : SW_SHOW);
     if (first) {
         UpdateWindow(handle());
     }
-    shown_ = true;
     setShown(true);
     SetForegroundWindow(handle());
 }
@@ -166,7 +156,7 @@ void FormWindow::showText(ControlId id, std::string_view text) {
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {
-    showMenuCheck(menu_.get(), item, checked);
+    showMenuCheck(menu_, item, checked);
 }
 
 bool FormWindow::keyMessage(const MSG& message) {
@@ -194,9 +184,7 @@ void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
 
 void FormWindow::selectMenuBar() {
     // The system's menu mode with no letter: the first title marked, its menu not dropped.
-    if (PostMessageW(handle(), WM_SYSCOMMAND, SC_KEYMENU, 0) == FALSE) {
-        failWithLastError("could not select the menu bar");
-    }
+    orFail(PostMessageW(handle(), WM_SYSCOMMAND, SC_KEYMENU, 0), "could not select the menu bar");
 }
 
 void FormWindow::openMenu(MenuId title) {

@@ -61,11 +61,6 @@ class FormWindow final : public BuiltWindow {
     // `events` must outlive the window. Throws std::invalid_argument for a layout that fails the
     // core's checks; a failure of the system ends the program with a message (failure.h).
     FormWindow(WindowSpec spec, HWND owner, WindowEvents& events);
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
-    FormWindow(FormWindow&&) = delete;
-    FormWindow& operator=(FormWindow&&) = delete;
-    ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
     // The first showing of a window without owner shows it as the process was asked to show its
@@ -112,16 +107,13 @@ class FormWindow final : public BuiltWindow {
     // Sizes the window, places every control and gives it its font, at the window's DPI.
     void applyDpi();
 
-    DWORD style_;
-    DWORD exStyle_;
     int dpi_ = 96;
-    bool shown_ = false;
     Colours colours_;
     WindowFonts fonts_ = windowFonts(96);
     std::vector<IconHandle> pointers_;  // per control; empty: the default pointer
     IconHandle bigIcon_;
     IconHandle smallIcon_;
-    MenuHandle menu_;
+    HMENU menu_;  // the window's own, destroyed with it
     // Child windows are destroyed with their parent; these are only names for them.
     std::vector<HWND> controls_;
     // Last, so that it goes first: the window is destroyed before what it draws with.

@@ -14,16 +14,10 @@ MenuHandle makeMenuBar(const WindowSpec& spec) {
     if (spec.menu.empty()) {
         return bar;
     }
-    bar.reset(CreateMenu());
-    if (!bar) {
-        failWithLastError("could not create the menu bar of " + spec.name);
-    }
+    bar.reset(orFail(CreateMenu(), "could not create the menu bar of " + spec.name));
     // Each entry appended, or a failure that names it.
     const auto added = [&spec](MenuId id, bool done) {
-        if (!done) {
-            failWithLastError("could not add the menu entry " + spec.menu[id].name + " of " +
-                              spec.name);
-        }
+        orFail(done, "could not add the menu entry " + spec.menu[id].name + " of " + spec.name);
     };
     for (const MenuTitle& title : menuTitles(spec.menu)) {
         // A popup belongs to the bar once appended, and goes with it.

@@ -18,9 +18,7 @@ void FormWindow::registerClass() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     windowClass.lpszClassName = kWindowClass.data();
-    if (RegisterClassExW(&windowClass) == 0) {
-        failWithLastError("could not register the window class");
-    }
+    orFail(RegisterClassExW(&windowClass), "could not register the window class");
 }
 
 FormWindow* FormWindow::fromHandle(HWND handle) {

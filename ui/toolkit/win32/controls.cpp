@@ -87,13 +87,9 @@ HWND createControl(HWND window, const WindowSpec& spec, ControlId id) {
 }
 
 void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls) {
-    // A window lists its children from the front to the back.
-    const std::vector<ControlId> backToFront = stackingOrder(spec);
-    const std::vector<ControlId> frontToBack(backToFront.rbegin(), backToFront.rend());
-    HWND above = HWND_TOP;
-    for (const ControlId id : frontToBack) {
-        SetWindowPos(controls[id], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = controls[id];
+    // Each one brought to the top, from the back to the front: the last is the frontmost.
+    for (const ControlId id : stackingOrder(spec)) {
+        SetWindowPos(controls[id], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/toolkit/win32/key_stroke.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,12 +18,6 @@ constexpr std::array<std::pair<WPARAM, Key>, 12> kKeys{{
 }};
 // clang-format on
 
-Key virtualKey(WPARAM key) {
-    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
-                                     [key](const auto& known) { return known.first == key; });
-    return found == kKeys.end() ? Key::Other : found->second;
-}
-
 // A typed character. A space is the space key; the control characters (Ctrl+letter, Esc) are no
 // characters.
 Key typedKey(WPARAM character) {
@@ -40,7 +33,7 @@ std::optional<KeyStroke> keyStroke(const MSG& message) {
     KeyStroke stroke{.shift = GetKeyState(VK_SHIFT) < 0, .control = GetKeyState(VK_CONTROL) < 0};
     switch (message.message) {
         case WM_KEYDOWN:
-            stroke.key = virtualKey(message.wParam);
+            stroke.key = keyIn(kKeys, message.wParam);
             stroke.alt = GetKeyState(VK_MENU) < 0;
             return stroke;
         case WM_SYSKEYDOWN:

@@ -148,5 +148,16 @@ TEST(KeyTable, APlatformsCodeIsItsKeyAndAnUnknownCodeIsOther) {
               Key::F10);
 }
 
+TEST(KeyTable, ATypedCharacterIsACharacterTheSpaceTheSpaceKeyAndAControlCharacterNone) {
+    EXPECT_EQ(typedStroke({.alt = true}, U'x'),
+              (KeyStroke{.key = Key::Character, .character = U'x', .alt = true}));
+    EXPECT_EQ(typedStroke({}, U'\u00e9'),
+              (KeyStroke{.key = Key::Character, .character = U'\u00e9'}));
+    EXPECT_EQ(typedStroke({.shift = true}, U' '), (KeyStroke{.key = Key::Space, .shift = true}));
+    // Ctrl+C and Esc.
+    EXPECT_EQ(typedStroke({.control = true}, U'\x03'), (KeyStroke{.control = true}));
+    EXPECT_EQ(typedStroke({}, U'\x1b'), KeyStroke{});
+}
+
 }  // namespace
 }  // namespace sumora::toolkit

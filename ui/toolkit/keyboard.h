@@ -82,6 +82,10 @@ struct KeyStroke {
 // The arrow key's stroke, without modifiers.
 [[nodiscard]] KeyStroke strokeOf(Arrow arrow);
 
+// A character that the platform reports typed, with the modifiers of `stroke`: the space is the
+// space key, a control character (below U+0020: Ctrl with a letter, Esc) is no character.
+[[nodiscard]] KeyStroke typedStroke(KeyStroke stroke, char32_t character);
+
 // What a key stroke does.
 struct KeyDecision {
     enum class Kind {

@@ -90,9 +90,8 @@ int run() {
 void start(const ProjectDescription& project, int /*argc*/, char** /*argv*/) {
     int status = 0;
     try {
-        INITCOMMONCONTROLSEX controls{};
-        controls.dwSize = sizeof controls;
-        controls.dwICC = ICC_STANDARD_CLASSES;
+        const INITCOMMONCONTROLSEX controls{.dwSize = sizeof(INITCOMMONCONTROLSEX),
+                                            .dwICC = ICC_STANDARD_CLASSES};
         win32::orFail(InitCommonControlsEx(&controls), "could not load the common controls");
         FormWindow::registerClass();
         Win32Backend backend;

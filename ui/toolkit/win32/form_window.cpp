@@ -1,14 +1,11 @@
 #include "ui/toolkit/win32/form_window.h"
 
-#include <commctrl.h>
-
 #include <optional>
 #include <utility>
 
 #include "ui/toolkit/access_keys.h"
 #include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/native_ids.h"
-#include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/controls.h"
 #include "ui/toolkit/win32/dpi.h"
 #include "ui/toolkit/win32/failure.h"
@@ -32,19 +29,22 @@ DWORD windowExStyle(WindowFrame frame) {
 }  // namespace
 
 FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
-    : BuiltWindow(std::move(spec), events),
-      pointers_(this->spec().controls.size()),
-      menu_(makeMenuBar(this->spec()).release()) {
+    : BuiltWindow(std::move(spec), events), menu_(makeMenuBar(this->spec()).release()) {
     const WindowSpec& layout = this->spec();
-    // The window procedure takes the handle into window_ at WM_NCCREATE.
-    dpi_ = dpiForWindow(
+    const HWND window =
         orFail(CreateWindowExW(windowExStyle(layout.frame), kWindowClass.data(),
                                widen(layout.title).c_str(), windowStyle(layout.frame), 0, 0, 0, 0,
-                               owner, menu_, GetModuleHandleW(nullptr), this),
-               "could not create the window " + layout.name));
+                               owner, menu_, GetModuleHandleW(nullptr), nullptr),
+               "could not create the window " + layout.name);
+    window_.reset(window);
+    // From here on the window procedure hands the window's messages to this object.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    dpi_ = dpiForWindow(window);
     createIcons();
     for (ControlId id = 0; id < layout.controls.size(); ++id) {
         controls_.push_back(createControl(handle(), layout, id));
+        const PointerImage* pointer = layout.controls[id].pointer;
+        pointers_.push_back(pointer != nullptr ? mousePointer(*pointer) : IconHandle{});
     }
     stackControls(layout, controls_);
     if (const std::optional<ControlId> chosen = chosenOption()) {
@@ -65,11 +65,6 @@ void FormWindow::createIcons() {
             windowIcon(*layout.icon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
         SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    }
-    for (ControlId id = 0; id < layout.controls.size(); ++id) {
-        if (layout.controls[id].pointer != nullptr) {
-            pointers_[id] = mousePointer(*layout.controls[id].pointer);
-        }
     }
 }
 
@@ -160,14 +155,12 @@ void FormWindow::showChecked(MenuId item, bool checked) {
 }
 
 bool FormWindow::keyMessage(const MSG& message) {
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) {
-        return false;
-    }
+    const std::optional<KeyStroke> stroke = keyStroke(message);
+    const std::optional<ControlId> to = idOf(controls_, message.hwnd);
     // A key goes to the focused control: where the system has the focus, the core has it too.
-    if (const std::optional<ControlId> to = idOf(controls_, message.hwnd)) {
+    if (stroke && to) {
         noteFocus(*to);
     }
-    const std::optional<KeyStroke> stroke = keyStroke(message);
     return stroke && key(*stroke);
 }
 

@@ -10,11 +10,10 @@
 namespace sumora::toolkit::win32 {
 
 MenuHandle makeMenuBar(const WindowSpec& spec) {
-    MenuHandle bar;
     if (spec.menu.empty()) {
-        return bar;
+        return {};
     }
-    bar.reset(orFail(CreateMenu(), "could not create the menu bar of " + spec.name));
+    MenuHandle bar(orFail(CreateMenu(), "could not create the menu bar of " + spec.name));
     // Each entry appended, or a failure that names it.
     const auto added = [&spec](MenuId id, bool done) {
         orFail(done, "could not add the menu entry " + spec.menu[id].name + " of " + spec.name);

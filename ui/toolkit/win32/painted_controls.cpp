@@ -55,12 +55,11 @@ void paintFrame(HWND frame, HDC dc, const Canvas& canvas, UINT /*align*/) {
 void paintDisabledText(HWND box, HDC dc, const Canvas& canvas, UINT align) {
     LOGBRUSH field{};
     GetObjectW(canvas.background, sizeof field, &field);
-    const StateColours colours = stateColours({.disabledField = field.lbColor,
-                                               .disabledText = GetSysColor(COLOR_GRAYTEXT),
-                                               .text = GetSysColor(COLOR_WINDOWTEXT),
-                                               .highlight = GetSysColor(COLOR_HIGHLIGHT),
-                                               .highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT)});
-    SetTextColor(dc, colours.disabledText);
+    // The highlight is the system's here (menus, selected text): only the text's colour is asked.
+    SetTextColor(dc, stateColours({.disabledField = field.lbColor,
+                                   .disabledText = GetSysColor(COLOR_GRAYTEXT),
+                                   .text = GetSysColor(COLOR_WINDOWTEXT)})
+                         .disabledText);
     SetBkMode(dc, TRANSPARENT);
     RECT text{};
     SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));

@@ -14,24 +14,21 @@ namespace {
 // A colour bitmap (transparent pixels black) and an AND mask (transparent pixels set): the
 // screen shows through where the mask is set, and no pixel inverts it.
 IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int hotY) {
-    const int width = image.width;
-    const int height = image.height;
     // 0xAARRGGBB is also the layout of a 32-bit bitmap's pixel; monochrome rows are padded to
     // 16 bits.
     const std::vector<std::uint32_t> argb = argbPixels(image);
     const std::vector<std::uint8_t> mask = transparencyMask(image, 16);
-    const BitmapHandle colour(CreateBitmap(width, height, 1, 32, argb.data()));
-    const BitmapHandle maskBitmap(CreateBitmap(width, height, 1, 1, mask.data()));
+    const BitmapHandle colour(CreateBitmap(image.width, image.height, 1, 32, argb.data()));
+    const BitmapHandle maskBitmap(CreateBitmap(image.width, image.height, 1, 1, mask.data()));
     if (!colour || !maskBitmap) {
         return {};
     }
 
-    ICONINFO iconInfo{};
-    iconInfo.fIcon = icon ? TRUE : FALSE;
-    iconInfo.xHotspot = static_cast<DWORD>(hotX);
-    iconInfo.yHotspot = static_cast<DWORD>(hotY);
-    iconInfo.hbmMask = maskBitmap.get();
-    iconInfo.hbmColor = colour.get();
+    ICONINFO iconInfo{.fIcon = icon ? TRUE : FALSE,
+                      .xHotspot = static_cast<DWORD>(hotX),
+                      .yHotspot = static_cast<DWORD>(hotY),
+                      .hbmMask = maskBitmap.get(),
+                      .hbmColor = colour.get()};
     return IconHandle(CreateIconIndirect(&iconInfo));
 }
 

@@ -85,6 +85,8 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // Whether a press of the pointer on the control gives it the focus, as a click does.
     [[nodiscard]] bool pressTakesFocus(ControlId control) const;
     [[nodiscard]] bool isShown() const { return shown_; }
+    // Whether the window has been shown at all since it was built.
+    [[nodiscard]] bool shownBefore() const { return shownBefore_; }
     [[nodiscard]] bool isActive() const { return active_; }
     // The desktop's word: the window is shown or hidden, active or not.
     void setShown(bool shown);

@@ -55,6 +55,18 @@ enum class Key {
     Other,
 };
 
+// The Key of a platform's key code in a backend's table of the keys it translates; Key::Other for
+// a code that the table does not hold.
+template <typename Table, typename Code>
+[[nodiscard]] constexpr Key keyIn(const Table& table, const Code& code) {
+    for (const auto& [known, key] : table) {
+        if (known == code) {
+            return key;
+        }
+    }
+    return Key::Other;
+}
+
 struct KeyStroke {
     Key key = Key::Other;
     char32_t character = 0;  // for Key::Character: as typed, letters of either case
@@ -69,6 +81,10 @@ struct KeyStroke {
 
 // The arrow key's stroke, without modifiers.
 [[nodiscard]] KeyStroke strokeOf(Arrow arrow);
+
+// A character that the platform reports typed, with the modifiers of `stroke`: the space is the
+// space key, a control character (below U+0020: Ctrl with a letter, Esc) is no character.
+[[nodiscard]] KeyStroke typedStroke(KeyStroke stroke, char32_t character);
 
 // What a key stroke does.
 struct KeyDecision {

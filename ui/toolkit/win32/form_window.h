@@ -27,8 +27,10 @@
 //   access keys             yes: the core's, with Alt only; a menu title's through SC_KEYMENU
 //   Tab places, arrow grid  yes: the core's, from the message loop
 //   Enter                   yes: the core's; nothing is a default button
-//   focus                   yes: the core's, when a control is disabled and when the window is
-//                           active again; a text box's text selected as the core says
+//   focus                   yes: kept by the core, which the window tells of every move that the
+//                           system makes by itself (the control a key comes to, BN_SETFOCUS and
+//                           EN_SETFOCUS); the core's when a control is disabled and when the
+//                           window is active again; a text box's text selected as the core says
 //   read-out                yes: EVENT_OBJECT_VALUECHANGE for each answer, even a repeated one
 //   state colours           partly: a disabled text box's text from the core's table; menus and
 //                           selected text keep the system's highlight, which a program cannot
@@ -38,7 +40,6 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +61,6 @@ class FormWindow final : public BuiltWindow {
     // `events` must outlive the window. Throws std::invalid_argument for a layout that fails the
     // core's checks; a failure of the system ends the program with a message (failure.h).
     FormWindow(WindowSpec spec, HWND owner, WindowEvents& events);
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
-    FormWindow(FormWindow&&) = delete;
-    FormWindow& operator=(FormWindow&&) = delete;
-    ~FormWindow() override;
 
     void setTitle(std::string_view title) override;
     // The first showing of a window without owner shows it as the process was asked to show its
@@ -72,6 +68,10 @@ class FormWindow final : public BuiltWindow {
     void setVisible(bool visible) override;
     [[nodiscard]] NativeHandle nativeHandle() const override;
     [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
+
+    // A key message for the window or one of its controls, decided by the core; false when it is
+    // left to the control.
+    bool keyMessage(const MSG& message);
 
     [[nodiscard]] HWND handle() const { return window_.get(); }
     // The window of this class that `handle` is, or nullptr.
@@ -87,7 +87,6 @@ class FormWindow final : public BuiltWindow {
     void showEnabled(ControlId id, bool enabled) override;
     void announce(ControlId id, std::string_view text) override;
 
-    [[nodiscard]] std::optional<ControlId> focused() const override;
     void showFocus(ControlId id, FocusReason reason, bool selectText) override;
     // Checks the option and unchecks every other.
     void showChosen(ControlId option) override;
@@ -109,16 +108,13 @@ class FormWindow final : public BuiltWindow {
     // Sizes the window, places every control and gives it its font, at the window's DPI.
     void applyDpi();
 
-    DWORD style_;
-    DWORD exStyle_;
     int dpi_ = 96;
-    bool shown_ = false;
     Colours colours_;
     WindowFonts fonts_ = windowFonts(96);
     std::vector<IconHandle> pointers_;  // per control; empty: the default pointer
     IconHandle bigIcon_;
     IconHandle smallIcon_;
-    MenuHandle menu_;
+    HMENU menu_;  // the window's own, destroyed with it
     // Child windows are destroyed with their parent; these are only names for them.
     std::vector<HWND> controls_;
     // Last, so that it goes first: the window is destroyed before what it draws with.

@@ -2,41 +2,7 @@
 
 // One top-level window built from a WindowSpec with the system's own controls. The toolkit core
 // (built_window.h) keeps its state and decides every key; this translates both to the platform.
-// What the backend makes of the contract, feature by feature:
-//   places and sizes        yes: twips at each window's own DPI, again when the DPI changes;
-//                           controls in frames at any depth lie on the window at the frame's
-//                           offset, so that their messages come to the window
-//   window place, icon      yes
-//   colours                 yes: the window's background, each control's text and background
-//   contrast rule           yes: a disabled text box's text, drawn here, as the EDIT control
-//                           would draw it in the system's grey whatever the window says
-//   fonts                   yes: the layout's, else Tahoma 6.5 points; a face the system lacks
-//                           is drawn in Tahoma at the layout's size (font_choice.h)
-//   text-box alignment      yes: ES_LEFT, ES_RIGHT, ES_CENTER
-//   label alignment         yes: SS_LEFT, SS_RIGHT, SS_CENTER
-//   word wrap               partly: a label aligned left wraps or not (SS_LEFTNOWORDWRAP); one
-//                           aligned right or centred always wraps, as STATIC has no other way
-//   accessible names        partly: a caption is its control's name, as the core's rule has it;
-//                           a text box's name from the layout is not given, since the system
-//                           names an EDIT by the label before it in the window order, which the
-//                           stacking fixes otherwise, and Wine 8 answers the annotation that
-//                           would name it (IAccPropServices::SetHwndPropStr) with E_NOTIMPL
-//   pointer images          yes: per control, from a resource or drawn from the layout
-//   stacking                yes: the core's order as the order of the children
-//   menus with check marks  yes: a mark only beside a checked item
-//   access keys             yes: the core's, with Alt only; a menu title's through SC_KEYMENU
-//   Tab places, arrow grid  yes: the core's, from the message loop
-//   Enter                   yes: the core's; nothing is a default button
-//   focus                   yes: kept by the core, which the window tells of every move that the
-//                           system makes by itself (the control a key comes to, BN_SETFOCUS and
-//                           EN_SETFOCUS); the core's when a control is disabled and when the
-//                           window is active again; a text box's text selected as the core says
-//   read-out                yes: EVENT_OBJECT_VALUECHANGE for each answer, even a repeated one
-//   state colours           partly: a disabled text box's text from the core's table; menus and
-//                           selected text keep the system's highlight, which a program cannot
-//                           set for its own windows alone
-//   title-only tool frame   yes: WS_CAPTION without a system menu, WS_EX_TOOLWINDOW
-//   owner                   yes: an owned window stays above its owner and out of the task bar
+// What it makes of the contract, feature by feature: features.h.
 
 #include <windows.h>
 

@@ -5,6 +5,19 @@
 
 namespace sumora::toolkit::web {
 
+namespace {
+
+DesktopFit centredAt(const FrameRect& window, const Viewport viewport, const double room) {
+    // A viewport smaller than the margins still shows the window, however small.
+    const double scale = std::max(room, 0.05);
+    // The window's corner on a whole pixel, its edges as sharp as at its natural size.
+    const double left = std::round((viewport.width - scale * window.width) / 2);
+    const double top = std::round((viewport.height - scale * window.height) / 2);
+    return {.scale = scale, .left = left - scale * window.left, .top = top - scale * window.top};
+}
+
+}  // namespace
+
 double naturalReach(const double place, const double size) {
     return place + size + kFitMargin;
 }
@@ -22,12 +35,17 @@ DesktopFit fitDesktop(const FrameRect& window, const Viewport viewport, const bo
     if (fitsInPlace && !(mayGrow && room > 1.0)) {
         return {};
     }
-    // A viewport smaller than the margins still shows the window, however small.
-    const double scale = std::max(mayGrow ? room : std::min(room, 1.0), 0.05);
-    // The window's corner on a whole pixel, its edges as sharp as at its natural size.
-    const double left = std::round((viewport.width - scale * window.width) / 2);
-    const double top = std::round((viewport.height - scale * window.height) / 2);
-    return {.scale = scale, .left = left - scale * window.left, .top = top - scale * window.top};
+    return centredAt(window, viewport, mayGrow ? room : std::min(room, 1.0));
+}
+
+DesktopFit centredFit(const FrameRect& window, const Viewport viewport) {
+    if (window.width <= 0.0 || window.height <= 0.0 || viewport.width <= 0.0 ||
+        viewport.height <= 0.0) {
+        return {};
+    }
+    return centredAt(window, viewport,
+                     std::min((viewport.width - 2 * kFitMargin) / window.width,
+                              (viewport.height - 2 * kFitMargin) / window.height));
 }
 
 PagePoint reachablePlace(const PagePoint wanted, const double width, const double titleHeight,

@@ -49,6 +49,11 @@ inline constexpr double kFitMargin = 8.0;
 // size, as the other backends do).
 [[nodiscard]] DesktopFit fitDesktop(const FrameRect& window, Viewport viewport, bool mayGrow);
 
+// The fit of a window laid out for the screen's shape (a phone's layout): always centred at the
+// largest scale that fits the viewport with the margin round it, larger or smaller than its
+// natural size.
+[[nodiscard]] DesktopFit centredFit(const FrameRect& window, Viewport viewport);
+
 // A window's place in the page's own coordinates.
 struct PagePoint {
     double left = 0.0;

@@ -40,6 +40,15 @@ std::string cssFamily(std::string_view face) {
 
 }  // namespace
 
+double textPixels(const double points) {
+    // CSS pixels are 1/96 inch, points 1/72.
+    return points * 96.0 / 72.0;
+}
+
+double defaultTextPixels() {
+    return textPixels(kDefaultPoints);
+}
+
 Font defaultFont() {
     return {.face = "DejaVu Sans", .points = kDefaultPoints};
 }

@@ -10,7 +10,6 @@ namespace sumora::main_window {
 
 namespace {
 
-using toolkit::ControlPlace;
 using toolkit::Rect;
 using toolkit::ScreenLayout;
 using toolkit::ScreenShape;
@@ -37,13 +36,13 @@ struct GridPlace {
 };
 
 struct Screen {
-    ScreenShape shape;
-    int clientWidth;
-    int clientHeight;
-    std::array<BandPlace, 11> band;
-    GridPlace grid;
-    Rect keypad;
-    int keypadColumns;
+    ScreenShape shape = ScreenShape::Upright;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    std::array<BandPlace, 11> band{};
+    GridPlace grid{};
+    Rect keypad{};
+    int keypadColumns = 0;
 };
 
 // clang-format off

@@ -91,7 +91,11 @@ void checkGeometry(const WindowSpec& spec, const ScreenLayout& screen, const Win
             const std::string& nameB = spec.controls[b].name;
             if (holders[a] == holders[b] && !paired(spec, nameA, nameB) &&
                 overlap(placeOnWindow(laid, a), placeOnWindow(laid, b))) {
-                screenError(spec, screen, nameA + " and " + nameB + " overlap");
+                std::string what = nameA;
+                what += " and ";
+                what += nameB;
+                what += " overlap";
+                screenError(spec, screen, what);
             }
         }
     }

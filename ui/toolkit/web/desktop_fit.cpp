@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/twips.h"
+
 namespace sumora::toolkit::web {
 
 namespace {
@@ -46,6 +48,36 @@ DesktopFit centredFit(const FrameRect& window, const Viewport viewport) {
     return centredAt(window, viewport,
                      std::min((viewport.width - 2 * kFitMargin) / window.width,
                               (viewport.height - 2 * kFitMargin) / window.height));
+}
+
+double textPixels(const double points) {
+    // CSS pixels are 1/96 inch, points 1/72.
+    return points * 96.0 / 72.0;
+}
+
+std::vector<LayoutSize> layoutSizes(const WindowSpec& spec, const double ownText) {
+    constexpr int kCssDpi = 96;
+    const bool hasMenu = !spec.menu.empty();
+    const auto frame = [hasMenu](int clientWidth, int clientHeight, const FrameChrome& chrome) {
+        return AreaSize{.width = twipsToPixels(clientWidth, kCssDpi) + 2.0 * chrome.border,
+                        .height = twipsToPixels(clientHeight, kCssDpi) + 2.0 * chrome.border +
+                                  chrome.titleBar + (hasMenu ? chrome.menuBar : 0)};
+    };
+    std::vector<LayoutSize> sizes{
+        {.frame = frame(spec.clientWidth, spec.clientHeight, kDesktopChrome),
+         .textPixels = ownText}};
+    for (const ScreenLayout& screen : spec.screens) {
+        sizes.push_back({.frame = frame(screen.clientWidth, screen.clientHeight, kTouchChrome),
+                         .textPixels = textPixels(screen.fontPoints)});
+    }
+    return sizes;
+}
+
+std::size_t chooseScreen(const WindowSpec& main, const Viewport viewport, const bool touchScreen,
+                         const double ownText) {
+    return chooseLayout(layoutSizes(main, ownText),
+                        {.width = viewport.width, .height = viewport.height}, kFitMargin,
+                        touchScreen ? kLegibleTouchText : ownText);
 }
 
 PagePoint reachablePlace(const PagePoint wanted, const double width, const double titleHeight,

@@ -203,23 +203,6 @@ void FormWindow::showEnabled(ControlId control, bool enabled) {
     showKeypadState();
 }
 
-std::vector<LayoutSize> FormWindow::layoutSizes() const {
-    const bool hasMenu = !spec().menu.empty();
-    const auto frame = [hasMenu](int clientWidth, int clientHeight, const FrameChrome& chrome) {
-        return AreaSize{.width = twipsToPixels(clientWidth, kCssDpi) + 2.0 * chrome.border,
-                        .height = twipsToPixels(clientHeight, kCssDpi) + 2.0 * chrome.border +
-                                  chrome.titleBar + (hasMenu ? chrome.menuBar : 0)};
-    };
-    std::vector<LayoutSize> sizes{
-        {.frame = frame(spec().clientWidth, spec().clientHeight, kDesktopChrome),
-         .textPixels = defaultTextPixels()}};
-    for (const ScreenLayout& screen : spec().screens) {
-        sizes.push_back({.frame = frame(screen.clientWidth, screen.clientHeight, kTouchChrome),
-                         .textPixels = textPixels(screen.fontPoints)});
-    }
-    return sizes;
-}
-
 void FormWindow::showScreen(const ScreenLayout* screen, const bool touchScreen) {
     const bool changed = screen != screen_;
     screen_ = screen;

@@ -64,9 +64,6 @@ class FormWindow final : public BuiltWindow {
     // button that the browser shows chosen, is the user's click (userClicked).
     void closeClicked() { reportClose(); }
 
-    // The window's frame at its natural size, and its text's size, for each of its layouts: its
-    // own first, then its screen layouts in order (chooseLayout).
-    [[nodiscard]] std::vector<LayoutSize> layoutSizes() const;
     // Lays the window out as `screen` says (nullptr: as its own layout), on a touch screen or
     // not. The elements stay, with their texts, caret, focus and choice; an open menu closes.
     void showScreen(const ScreenLayout* screen, bool touchScreen);

@@ -6,6 +6,7 @@
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/state_colours.h"
+#include "ui/toolkit/web/desktop_fit.h"
 
 namespace sumora::toolkit::web {
 
@@ -39,11 +40,6 @@ std::string cssFamily(std::string_view face) {
 }
 
 }  // namespace
-
-double textPixels(const double points) {
-    // CSS pixels are 1/96 inch, points 1/72.
-    return points * 96.0 / 72.0;
-}
 
 double defaultTextPixels() {
     return textPixels(kDefaultPoints);

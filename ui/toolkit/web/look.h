@@ -25,22 +25,8 @@ namespace sumora::toolkit::web {
 // the disabled text and the highlight from the core's table of state colours.
 void publishStandardColours();
 
-// What the page draws round a window's client area (page.css), in CSS pixels: the border on each
-// side, the title bar, and the menu bar of a window with a menu. A window laid out for a narrow
-// screen has the taller bars that a finger needs (touch-sized).
-struct FrameChrome {
-    int border = 0;
-    int titleBar = 0;
-    int menuBar = 0;
-};
-inline constexpr FrameChrome kDesktopChrome{.border = 1, .titleBar = 20, .menuBar = 19};
-inline constexpr FrameChrome kTouchChrome{.border = 1, .titleBar = 28, .menuBar = 28};
-
 // The height of the default font's text at its size, in CSS pixels.
-[[nodiscard]] double textPixels(double points);
 [[nodiscard]] double defaultTextPixels();
-// The smallest text that a touch screen shows without laying the windows out anew for it.
-inline constexpr double kLegibleTouchText = 12.0;
 
 // 0x00BBGGRR as the page's 0xRRGGBB.
 [[nodiscard]] std::uint32_t pageColour(Colour colour);

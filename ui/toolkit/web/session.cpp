@@ -87,12 +87,8 @@ bool Session::viewportChanged(const Viewport viewport, const FrameRect& main,
     if (windows_.empty()) {
         return false;
     }
-    // A desktop keeps its window wherever it is drawn at its natural size or larger; a touch
-    // screen wherever its text is drawn large enough to read.
-    const std::vector<LayoutSize> sizes = windows_.front()->layoutSizes();
     const std::size_t chosen =
-        chooseLayout(sizes, {.width = viewport.width, .height = viewport.height}, kFitMargin,
-                     touchScreen ? kLegibleTouchText : defaultTextPixels());
+        chooseScreen(windows_.front()->spec(), viewport, touchScreen, defaultTextPixels());
     const bool changed = chosen != layout_ || touchScreen != touchScreen_;
     layout_ = chosen;
     touchScreen_ = touchScreen;

@@ -9,8 +9,8 @@
 #include <array>
 #include <cctype>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/main_window/main_window_layout.h"

@@ -119,11 +119,9 @@ TEST(ScreenLayouts, EachFaultIsAnErrorNamingTheWindowTheShapeAndTheControl) {
          "layout of frmTwo upright: txtSay lies outside what holds it"},
         {"past its frame", [](WindowSpec& s) { placed(s, "optTwo").rect.top = 1500; },
          "layout of frmTwo upright: optTwo lies outside what holds it"},
-        {"two controls over each other",
-         [](WindowSpec& s) { placed(s, "txtSay").rect.top = 2500; },
+        {"two controls over each other", [](WindowSpec& s) { placed(s, "txtSay").rect.top = 2500; },
          "layout of frmTwo upright: txtSay and cmdGo overlap"},
-        {"two options over each other",
-         [](WindowSpec& s) { placed(s, "optTwo").rect.top = 800; },
+        {"two options over each other", [](WindowSpec& s) { placed(s, "optTwo").rect.top = 800; },
          "layout of frmTwo upright: optOne and optTwo overlap"},
         {"the keypad past the client area",
          [](WindowSpec& s) { s.screens[0].keypad.height = 2600; },
@@ -168,13 +166,16 @@ TEST(ScreenLayouts, AControlStaysInTheFrameThatHoldsItOnTheDesktop) {
         checkLayout(spec);
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(std::string(error.what()), "layout of frmTwo upright: lblOver lies in another frame");
+        EXPECT_EQ(std::string(error.what()),
+                  "layout of frmTwo upright: lblOver lies in another frame");
     }
 }
 
 TEST(ScreenLayouts, TheScaleAtWhichAFrameFillsTheScreen) {
-    EXPECT_DOUBLE_EQ(roomScale({.width = 344, .height = 724}, {.width = 360, .height = 740}, 8), 1.0);
-    EXPECT_DOUBLE_EQ(roomScale({.width = 100, .height = 50}, {.width = 416, .height = 116}, 8), 2.0);
+    EXPECT_DOUBLE_EQ(roomScale({.width = 344, .height = 724}, {.width = 360, .height = 740}, 8),
+                     1.0);
+    EXPECT_DOUBLE_EQ(roomScale({.width = 100, .height = 50}, {.width = 416, .height = 116}, 8),
+                     2.0);
     EXPECT_DOUBLE_EQ(roomScale({.width = 100, .height = 50}, {.width = 10, .height = 10}, 8), 0.0);
     EXPECT_DOUBLE_EQ(roomScale({.width = 0, .height = 50}, {.width = 100, .height = 100}, 8), 0.0);
 }

@@ -5,6 +5,7 @@ every state kept, at the browser's zoom of 1 and with no sideways scroll; and a 
 page's own keypad, which leaves every exercise in view, while a hardware keyboard still types.
 One browser for the file, the screen changed under it."""
 
+import pathlib
 import sys
 
 from selenium.webdriver.common.actions import interaction
@@ -85,6 +86,9 @@ return {
     keypad: !!document.querySelector('[data-window=frmSumora] .keypad:not([hidden])'),
 };
 """
+
+# axe-core, from npm as the lock file pins it (scripts/deps.sh test).
+AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
 
 # (width, height, laid out for a phone, the smallest grid button's side)
 SCREENS = (
@@ -277,6 +281,34 @@ class PhoneLayouts(page_driver.PageTest):
         self.wait_for("a typed 5", "return arguments[0].value === '105'", guess)
         self.tap(self.elements["cmd3x7"])
         self.wait_for("the verdict", result, "Try Again!")
+
+    def test_axe_finds_nothing_on_either_layout(self):
+        if not AXE.is_file():
+            self.skipTest("axe-core is not installed (scripts/deps.sh test runs npm ci)")
+        import axe_test  # the desktop's audit and its exceptions, the layout's own
+
+        def audit():
+            self.js(AXE.read_text(encoding="utf-8"))
+            self.driver.set_script_timeout(page_driver.WAIT_SECONDS)
+            return self.driver.execute_async_script(axe_test.RUN)
+
+        turns = ((360, 740), (740, 360))
+        for width, height in turns:
+            self.screen(width, height)
+            self.assertEqual(audit(), [], f"at start, {width}x{height}")
+        self.choose("Mode", "Figure Answer")
+        self.tap(self.elements["txtYourGuess"])
+        self.wait_for("the keypad", "return !!document.querySelector('.keypad:not([hidden])')")
+        for width, height in turns:
+            self.screen(width, height)
+            self.assertEqual(audit(), [], f"in figure mode with the keypad, {width}x{height}")
+        self.choose("Help", "About....")
+        for width, height in turns:
+            self.screen(width, height)
+            found = audit()
+            self.assertEqual([f for f in found if f != axe_test.ADDRESS_COLOURS and
+                              f not in self.js(axe_test.UNDER_OK)], [],
+                             f"with About, {width}x{height}")
 
 
 if __name__ == "__main__":

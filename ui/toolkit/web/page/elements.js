@@ -100,7 +100,7 @@ function makeElement(kind, number, id) {
   }
 }
 
-// The keypad of a touch screen's layout, made on first use: keys that never take the focus, so
+// The keypad of a touch screen's layout, made with its first key: keys that never take the focus, so
 // that the text box keeps it (and its caret) while they type into it through the program.
 function keypadOf(win) {
   if (!win.keypad) {
@@ -144,8 +144,10 @@ export const elementImports = {
   },
   clearKeypad(number) {
     const win = windows.get(number);
-    keypadOf(win).replaceChildren();
-    win.keypad.hidden = true;
+    if (win.keypad) {
+      win.keypad.replaceChildren();
+      win.keypad.hidden = true;
+    }
   },
   addKeypadKey(number, key, x, y, width, height, caption, captionLength, name, nameLength) {
     const win = windows.get(number);
@@ -163,10 +165,12 @@ export const elementImports = {
     keypadOf(win).append(button);
   },
   showKeypad(number, id) {
+    // A window whose layouts have had no keypad has no element for it.
     const win = windows.get(number);
-    const pad = keypadOf(win);
     win.keypadFor = id;
-    pad.hidden = id < 0 || pad.childElementCount === 0;
+    if (win.keypad) {
+      win.keypad.hidden = id < 0 || win.keypad.childElementCount === 0;
+    }
   },
   setSystemKeyboard(number, id, asked) {
     const { focus } = control(number, id);

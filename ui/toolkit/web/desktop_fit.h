@@ -1,9 +1,10 @@
 #pragma once
 
-// How large the page draws its windows for the browser's viewport, and how far a window may be
-// dragged. The page scales its windows as a whole (every proportion kept, so every caption stays
-// whole), as one picture, with the main window as the measure; these rules say by how much and
-// where, and the page carries it out. Places and sizes are CSS pixels.
+// Which of the main window's layouts the browser's viewport shows, how large the page draws its
+// windows for it, and how far a window may be dragged. The page scales its windows as a whole
+// (every proportion kept, so every caption stays whole), as one picture, with the main window as
+// the measure; these rules say by how much and where, and the page carries it out. Places and
+// sizes are CSS pixels.
 
 #include <cstddef>
 #include <vector>

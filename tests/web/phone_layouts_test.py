@@ -100,7 +100,9 @@ SCREENS = (
 
 class PhoneLayouts(page_driver.PageTest):
     scale = 2
-    phone = (360, 740)
+    # Each page opens on a phone held on its side (WebDriver puts its emulated screen back at
+    # every load), as the one that kept the wider layout's width when turned upright.
+    phone = (740, 360)
 
     def screen(self, width, height):
         """Turns or changes the emulated screen, as a phone turned on its side does."""
@@ -186,8 +188,9 @@ class PhoneLayouts(page_driver.PageTest):
         print("\n" + "\n".join(figures), file=sys.stderr)
 
     def test_turning_the_phone_any_way_round_keeps_every_state(self):
-        # On its side first, then upright: the turn that made a browser keep the wider layout's
-        # width and zoom out.
+        # Opened on its side, then turned upright: the turn that made a browser keep the wider
+        # layout's width and zoom out.
+        self.assertEqual(self.js("return [innerWidth, innerHeight]"), [740, 360])
         self.screen(740, 360)
         self.tap(self.elements["optDiv"])
         self.choose("Mode", "Figure Answer")

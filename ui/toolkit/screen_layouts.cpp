@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/fail.h"
+#include "ui/toolkit/built_window.h"
 #include "ui/toolkit/layout_check.h"
 
 namespace sumora::toolkit {
@@ -207,6 +208,17 @@ std::vector<Rect> keypadKeyRects(const ScreenLayout& screen) {
              .height = edge(pad.top, pad.height + kKeyGap, row + 1, rows) - top - kKeyGap});
     }
     return rects;
+}
+
+std::optional<ControlId> keypadTarget(const BuiltWindow& window, const ScreenLayout* screen,
+                                      const bool touchScreen) {
+    const std::optional<ControlId> box = window.focused();
+    if (screen == nullptr || screen->keypadColumns == 0 || !touchScreen || !window.isShown() ||
+        !window.isActive() || !box || window.controlSpec(*box).kind != ControlKind::TextBox ||
+        !window.available(*box)) {
+        return std::nullopt;
+    }
+    return box;
 }
 
 TypedText typeOnKeypad(std::string_view before, std::string_view selected, std::string_view after,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "ui/toolkit/layout.h"
 
 namespace sumora::toolkit {
+
+class BuiltWindow;
 
 // The window as the screen layout lays it out: the same controls, captions, colours, tab places,
 // menus and stacking, at the screen layout's places and sizes, its own fonts scaled; it has no
@@ -83,6 +86,12 @@ inline constexpr std::array<KeypadKey, 13> kKeypadKeys{{
 // cut into its columns and as many rows as the keys need, each key a cell less a gap on its right
 // and lower side. Empty for a screen layout without a keypad.
 [[nodiscard]] std::vector<Rect> keypadKeyRects(const ScreenLayout& screen);
+
+// The text box that the keypad of the window's screen layout (nullptr: its own layout, which has
+// none) types into: the focused text box of a shown, active window while it takes typing, on a
+// touch screen; nothing elsewhere, and then the keypad does not show.
+[[nodiscard]] std::optional<ControlId> keypadTarget(const BuiltWindow& window,
+                                                    const ScreenLayout* screen, bool touchScreen);
 
 // A text box's text after a key of the keypad, as a text box takes a key typed at its caret: a
 // character replaces the selection, Delete removes the selection or else the character before the

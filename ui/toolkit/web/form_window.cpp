@@ -249,17 +249,8 @@ void FormWindow::showScreen(const ScreenLayout* screen, const bool touchScreen) 
     showKeypadState();
 }
 
-std::optional<ControlId> FormWindow::keypadFor() const {
-    const std::optional<ControlId> box = focused();
-    if (screen_ == nullptr || screen_->keypadColumns == 0 || !touchScreen_ || !isShown() ||
-        !isActive() || !box || controlSpec(*box).kind != ControlKind::TextBox || !available(*box)) {
-        return std::nullopt;
-    }
-    return box;
-}
-
 void FormWindow::showKeypadState() {
-    const std::optional<ControlId> box = keypadFor();
+    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
     page::showKeypad(number_, box ? asInt(*box) : -1);
 }
 
@@ -270,7 +261,7 @@ void FormWindow::keypadPressed(const int key, const int control, const std::stri
     }
     // A key for a box that the keypad no longer serves (the mode changed under the finger) types
     // nothing.
-    const std::optional<ControlId> box = keypadFor();
+    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
     if (!box || *box != this->control(control)) {
         return;
     }

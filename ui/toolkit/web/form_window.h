@@ -72,7 +72,7 @@ class FormWindow final : public BuiltWindow {
     // the page holds as `before` the selection, `selected` and `after` it.
     void keypadPressed(int key, int control, std::string_view before, std::string_view selected,
                        std::string_view after);
-    // Shows the keypad where the core offers it, or hides it (keypadFor).
+    // Shows the keypad where the core offers it, or hides it (keypadTarget).
     void showKeypadState();
 
   private:
@@ -97,10 +97,6 @@ class FormWindow final : public BuiltWindow {
     void build(ControlId control, const std::vector<int>& layers, std::vector<char>& built);
     // Whether the page gives the keyboard focus now, or only marks where it goes.
     [[nodiscard]] bool focusNow() const { return isActive() && isShown(); }
-
-    // The text box that the keypad serves now, if any: the focused, available text box of the
-    // active window on a touch screen whose layout has a keypad.
-    [[nodiscard]] std::optional<ControlId> keypadFor() const;
 
     Desktop& desktop_;
     const page::WindowNumber number_;

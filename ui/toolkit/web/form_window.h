@@ -21,6 +21,8 @@
 //   activation ...................... the core's desktop is the window manager: it says which
 //                                     window is active and where the focus goes
 //   title-only tool frame, owner .... yes: a title bar alone; a layer in front of the owner's
+//   screen layouts .................. yes: the same elements moved, resized and their fonts
+//                                     sized anew, so every state stays; a keypad on a touch screen
 
 #include <optional>
 #include <string_view>
@@ -28,6 +30,7 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/desktop.h"
+#include "ui/toolkit/screen_layouts.h"
 #include "ui/toolkit/web/features.h"
 #include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
@@ -62,6 +65,17 @@ class FormWindow final : public BuiltWindow {
     // button that the browser shows chosen, is the user's click (userClicked).
     void closeClicked() { reportClose(); }
 
+    // Lays the window out as `screen` says (nullptr: as its own layout), on a touch screen or
+    // not. The elements stay, with their texts, caret, focus and choice; an open menu closes.
+    void showScreen(const ScreenLayout* screen, bool touchScreen);
+    [[nodiscard]] const ScreenLayout* screen() const { return screen_; }
+    // A key of the keypad (index into kKeypadKeys) pressed for the text box `control`, whose text
+    // the page holds as `before` the selection, `selected` and `after` it.
+    void keypadPressed(int key, int control, std::string_view before, std::string_view selected,
+                       std::string_view after);
+    // Shows the keypad where the core offers it, or hides it (keypadTarget).
+    void showKeypadState();
+
   private:
     void showCaption(ControlId control, std::string_view caption) override;
     [[nodiscard]] std::string typedText(ControlId textBox) const override;
@@ -90,6 +104,10 @@ class FormWindow final : public BuiltWindow {
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
+    // The screen layout shown (one of spec().screens; nullptr: the window's own), and whether the
+    // screen is a touch screen: the session's choice for the viewport.
+    const ScreenLayout* screen_ = nullptr;
+    bool touchScreen_ = false;
 };
 
 }  // namespace sumora::toolkit::web

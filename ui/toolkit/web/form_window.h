@@ -4,25 +4,7 @@
 // the client area with one native element a control (button, text input, radio input in a
 // fieldset, label). What the user does comes back through the exports as the browser reports it,
 // and every key goes through the core's keyboard first.
-//
-// The contract's features in the page:
-//   places and sizes in twips ....... yes, edges at 96 CSS pixels per inch
-//   the window's place .............. yes, in the page; moved by its title bar
-//   colours ......................... yes; disabled text and the highlight from the core's table
-//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
-//   text box alignment, word wrap ... yes
-//   accessible names ................ yes, the core's; results read out through a live region
-//   pointer images, window icon ..... yes
-//   stacking ........................ yes, the core's order among siblings
-//   label clicks, the close box ..... yes
-//   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes, drawn by the page; their keys the core's menu walk
-//   access keys, Tab, arrows ........ yes, the core's; the browser keeps a few keys (docs/web.md)
-//   activation ...................... the core's desktop is the window manager: it says which
-//                                     window is active and where the focus goes
-//   title-only tool frame, owner .... yes: a title bar alone; a layer in front of the owner's
-//   screen layouts .................. yes: the same elements moved, resized and their fonts
-//                                     sized anew, so every state stays; a keypad on a touch screen
+// What it makes of the contract, feature by feature: features.h.
 
 #include <optional>
 #include <string_view>

@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs every test through CTest, in two lanes at once:
 # - the debug build under AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
 # - beside it, the Windows executable and its tests under Wine, the web page in headless
-#   Chromium and the engine's fuzzers. Their builds are small and their tests mostly wait on the
+#   Chromium, WebKitGTK and Firefox, and the engine's fuzzers. Their builds are small and their tests mostly wait on the
 #   clock (a two-minute random walk under Wine, one of a minute in the browser), so they fill
 #   the time the first lane leaves on the second core.
 # clang-tidy checks the debug and the Windows build while their tests run, which leave the
@@ -57,6 +57,7 @@ echo "=== windows, web and fuzz, run beside the above (${beside_log}) ==="
 cat "${beside_log}"
 # The same scenarios on every backend, side by side.
 echo "=== the conformance table ==="
+# The web page's columns are its engines: Chromium, WebKitGTK, Firefox.
 /usr/bin/python3 -B tests/conformance/table.py build/dev/conformance build/windows/conformance \
     build/web/conformance || true
 exit "${status}"

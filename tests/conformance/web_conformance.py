@@ -101,17 +101,23 @@ class WebDriver:
     def type_text(self, text):
         ActionChains(self.browser).send_keys(text).perform()
 
+    def click_at(self, element):
+        """A click in the element's middle, the pointer put there at once: a move drawn out over
+        time passes over whatever lies between (Firefox reports each step), and a menu title
+        passed over while a menu is open opens its own menu, as a menu bar does."""
+        ActionChains(self.browser, duration=0).move_to_element(element).click().perform()
+
     def click(self, control):
         window = "frmAbout" if control == "cmdAboutClose" else "frmSumora"
         element = self.browser.execute_script(FIND, window, control)
-        ActionChains(self.browser).move_to_element(element).click().perform()
+        self.click_at(element)
 
     def activate(self, form):
         """A click on the window's title bar, which the page draws."""
         element = self.browser.execute_script(
             "return document.querySelector(`[data-window='${arguments[0]}'] .title-bar .title`)",
             form)
-        ActionChains(self.browser).move_to_element(element).click().perform()
+        self.click_at(element)
 
     def menu(self, item):
         title, caption = conformance.MENU_ITEMS[item]
@@ -120,7 +126,7 @@ class WebDriver:
             element = self.browser.execute_script(FIND_MENU, selector, words)
             if element is None:
                 raise AssertionError(f"no menu entry {words!r} on the page")
-            ActionChains(self.browser).move_to_element(element).click().perform()
+            self.click_at(element)
 
 
 if __name__ == "__main__":

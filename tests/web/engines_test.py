@@ -16,5 +16,28 @@ from start_state_test import StartState  # noqa: F401
 
 page_driver.PageTest.shared_browser = True
 
+# Safari moves no focus to a pressed button: the browser's own focusing on a press, withheld.
+NO_FOCUS_ON_PRESS = """
+addEventListener('mousedown', (event) => event.preventDefault(), true);
+"""
+
+
+class SafariRules(page_driver.PageTest):
+    """What iOS and Safari do otherwise, where another WebKit can show it."""
+
+    def test_a_press_focuses_the_control_where_the_browser_does_not(self):
+        self.js(NO_FOCUS_ON_PRESS)
+        for name in ("cmd3x7", "optDiv", "cmdClear", "cmd10x10"):
+            self.click(name)
+            self.assertEqual(self.focus(), ["frmSumora", name])
+        self.assertEqual(self.main()["controls"]["txtResult"]["value"], " 1")
+
+    def test_pinch_zoom_is_kept_outside_ios(self):
+        """maximum-scale=1, which stops iOS zooming into a focused text box, would stop pinching
+        elsewhere: only iOS gets it."""
+        viewport = self.js("return [document.querySelector('meta[name=viewport]').content,"
+                           " CSS.supports('-webkit-touch-callout', 'none')]")
+        self.assertEqual(viewport, ["width=device-width, initial-scale=1", False])
+
 if __name__ == "__main__":
     page_driver.run(globals())

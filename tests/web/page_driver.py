@@ -417,8 +417,10 @@ class PageTest(unittest.TestCase):
         """A real press and release of the mouse's button over the control's middle, whatever
         lies on top there (WebDriver's own element click refuses a disabled box)."""
         element = self.elements.get(name) if window == "frmSumora" else None
-        ActionChains(self.driver).move_to_element(element or self.element(name, window)) \
-            .click().perform()
+        # The pointer put there at once: a move drawn out over a quarter of a second (Selenium's
+        # default) costs that on every click, and Firefox reports each step of it on the way.
+        ActionChains(self.driver, duration=0) \
+            .move_to_element(element or self.element(name, window)).click().perform()
 
     def click_menu(self, title, item):
         """Opens a menu and chooses an item with two real clicks."""

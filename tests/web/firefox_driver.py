@@ -60,6 +60,12 @@ class Element(WebElement):
             {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
 
     @property
+    def screenshot_as_base64(self):
+        return self._parent.send("browsingContext.captureScreenshot", {
+            "context": self._parent.context,
+            "clip": {"type": "element", "element": {"sharedId": self._id}}})["data"]
+
+    @property
     def text(self):
         return self._parent.execute_script("return arguments[0].innerText", self)
 
@@ -146,9 +152,8 @@ class Firefox:
         """A script run in every document before the page's own."""
         self.send("script.addPreloadScript", {"functionDeclaration": f"() => {{ {source} }}"})
 
-    def get(self, url):
-        self.send("browsingContext.navigate",
-                  {"context": self.context, "url": url, "wait": "complete"})
+    def get(self, url, wait="complete"):
+        self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": wait})
 
     def refresh(self):
         self.send("browsingContext.reload", {"context": self.context, "wait": "complete"})
@@ -163,6 +168,11 @@ class Firefox:
             details = result["exceptionDetails"]
             raise BidiError(f"the script failed: {details.get('text')}")
         return self._deserialize(result["result"])
+
+    def find_element(self, by, selector):
+        if by != "css selector":
+            raise BidiError(f"elements are found by CSS selector here, not by {by}")
+        return self.execute_script("return document.querySelector(arguments[0])", selector)
 
     def execute_async_script(self, script, *args):
         return self.execute_script(

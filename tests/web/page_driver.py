@@ -70,6 +70,7 @@ from selenium.common.exceptions import TimeoutException  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.remote.command import Command  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 WAIT_SECONDS = 20
@@ -209,9 +210,18 @@ if (!window.sumoraConsole) {
 }
 """
 
+    # Waits until the page's last change is on the screen: a screenshot taken at once shows the
+    # frame before it, or a frame painted only in part.
+    SHOWN = "return new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown)))"
+
     def get(self, url):
         super().get(url)
         self.execute_script(self.HOOK)
+
+    def execute(self, driver_command, params=None):
+        if driver_command in (Command.SCREENSHOT, Command.ELEMENT_SCREENSHOT):
+            super().execute(Command.W3C_EXECUTE_SCRIPT, {"script": self.SHOWN, "args": []})
+        return super().execute(driver_command, params)
 
     def get_log(self, kind):
         del kind  # only the page's console is kept
@@ -292,6 +302,16 @@ def add_preload_script(driver, source):
         driver.HOOK += source
         return False
     return True
+
+
+def navigate_without_waiting(driver, url):
+    """Opens `url` and returns at once, before the page has loaded."""
+    if ENGINE == "chromium":
+        driver.execute_cdp_cmd("Page.navigate", {"url": url})
+    elif ENGINE == "firefox":
+        driver.get(url, wait="none")
+    else:
+        driver.execute_script("setTimeout(() => { location.href = arguments[0]; })", url)
 
 
 def only_on(*engines, reason):

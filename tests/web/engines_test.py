@@ -7,9 +7,11 @@ serves them all, since a browser's start costs more than most of its tests. A te
 the engine's driver cannot meet reports itself skipped with the limit, as "LIMIT on ENGINE"."""
 
 import functools
+import shutil
 import threading
 
 import first_paint_test
+import offline_test
 import page_driver
 from about_test import About  # noqa: F401 - run from here
 from captions_test import AtPixelRatioOne, AtPixelRatioTwo  # noqa: F401
@@ -55,6 +57,29 @@ class WrittenWindow(first_paint_test.WrittenWindow):
 
     @page_driver.only_on("chromium", reason="a phone's screen is emulated by Chromium alone")
     def test_a_phone_shows_no_written_window_but_the_programs_fitted(self):
+        pass
+
+
+class Offline(offline_test.App):
+    """The page as an app: started again after one visit with the server gone (where Chromium
+    also takes the network away and clears the HTTP cache, through its own protocol), a new
+    build shown whole and kept, a build copied halfway refused."""
+
+    def tearDown(self):
+        self.server.httpd.release.set()
+        page_driver.PageTest.tearDown(self)
+        if self.server_open:
+            self.server.close()
+        shutil.rmtree(self.copy, ignore_errors=True)
+
+    def start_without_network(self):
+        self.server.close()
+        self.server_open = False
+        self.load()
+
+    @page_driver.only_on("chromium", reason="whether the browser can install the page is asked "
+                         "through Chromium's own protocol")
+    def test_the_browser_can_install_the_page_with_its_icons(self):
         pass
 
 

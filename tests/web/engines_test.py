@@ -2,9 +2,13 @@
 the engine that SUMORA_WEB_ENGINE names (WebKit or Firefox; Chromium runs each file on its own):
 the start state, every caption whole at device pixel ratios 1 and 2, the drill by clicks and
 keys with its live region, Tab, Shift+Tab and the access keys, the About window and its link,
-the strict policy. The classes are the suite's own, imported from their files; one browser
-serves them all, since a browser's start costs more than most of its tests. A test whose need
-the engine's driver cannot meet reports itself skipped with the limit, as "LIMIT on ENGINE"."""
+the strict policy, the start-up window written into the page and the program's takeover, the
+page as an app without the network and at a new build, and Safari's own rules where another
+WebKit shows them. The classes are the suite's own, imported from their files (where a file
+reaches the browser through Chromium's own protocol, a subclass here takes the way that every
+engine has); one browser serves them all, since a browser's start costs more than most of its
+tests. A test whose need the engine's driver cannot meet reports itself skipped with the limit,
+as "LIMIT on ENGINE"."""
 
 import functools
 import shutil

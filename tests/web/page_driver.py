@@ -212,7 +212,8 @@ if (!window.sumoraConsole) {
 
     # Waits until the page's last change is on the screen: a screenshot taken at once shows the
     # frame before it, or a frame painted only in part.
-    SHOWN = "return new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown)))"
+    SHOWN = ("return new Promise((shown) =>"
+             " requestAnimationFrame(() => requestAnimationFrame(shown)))")
 
     def get(self, url):
         super().get(url)

@@ -81,6 +81,13 @@ class Firefox:
              "--remote-debugging-port=0"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
             start_new_session=True)
+        try:
+            self._connect_and_open_tab(width, height, scale)
+        except BaseException:
+            self._end_process()
+            raise
+
+    def _connect_and_open_tab(self, width, height, scale):
         address = None
         for line in self.process.stderr:
             found = re.search(rb"WebDriver BiDi listening on (ws://\S+)", line)
@@ -88,7 +95,6 @@ class Firefox:
                 address = found.group(1).decode()
                 break
         if address is None:
-            self._end_process()
             raise BidiError("Firefox ended without offering WebDriver BiDi")
         # Firefox keeps writing to its error output: read on, or it blocks once the pipe fills.
         threading.Thread(target=self.process.stderr.read, daemon=True).start()

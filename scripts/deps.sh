@@ -21,6 +21,7 @@ test_packages=(
     "${run_packages[@]}"
     "${web_packages[@]}"
     chromium chromium-driver python3-selenium
+    webkit2gtk-driver firefox-esr python3-websockets
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy-22
     xvfb x11-utils x11-apps xdotool openbox imagemagick weston qt6-wayland

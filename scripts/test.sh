@@ -4,7 +4,8 @@
 #   engine's fuzzers;
 # - beside it, the Windows executable and its tests under Wine (a two-minute random walk among
 #   them);
-# - and the web page in headless browsers (a random walk of a minute among them).
+# - and the web page in Chromium, WebKitGTK and Firefox (a random walk of a minute among its
+#   tests).
 # The last two builds are small and their tests mostly wait on the clock, so they fill the time
 # the first lane leaves on the processor.
 # clang-tidy checks the debug and the Windows build while their tests run, which leave the
@@ -65,6 +66,7 @@ for lane in windows web; do
 done
 # The same scenarios on every backend, side by side.
 echo "=== the conformance table ==="
+# The web page's columns are its engines: Chromium, WebKitGTK, Firefox.
 /usr/bin/python3 -B tests/conformance/table.py build/dev/conformance build/windows/conformance \
     build/web/conformance || true
 exit "${status}"

@@ -10,7 +10,8 @@ import sys
 
 import conformance
 
-ORDER = ("core", "qt", "windows", "web")
+# The web page's columns are its browser engines.
+ORDER = ("core", "qt", "windows", "chromium", "webkit", "firefox")
 
 
 def main(folders):

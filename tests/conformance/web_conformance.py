@@ -1,14 +1,22 @@
 """The conformance table on the web page: the build's site folder served on 127.0.0.1 and opened
-in headless Chromium through Selenium (tests/web/page_driver.py), real key strokes and clicks,
-what it shows read with one script call per check. The window that holds the keyboard focus is
-the active one.
+in a browser engine (tests/web/page_driver.py: headless Chromium, WebKitGTK or headless
+Firefox), real key strokes and clicks, what it shows read with one script call per check. The
+window that holds the keyboard focus is the active one. Each engine is a column of the table
+of its own, named for the engine.
 
-Usage: web_conformance.py SITE_FOLDER"""
+Usage: web_conformance.py SITE_FOLDER [chromium|webkit|firefox]"""
 
+import os
 import sys
 
-import conformance
-import page_driver
+if len(sys.argv) not in (2, 3):
+    sys.exit(f"usage: {sys.argv[0]} SITE_FOLDER [chromium|webkit|firefox]")
+ENGINE = sys.argv[2] if len(sys.argv) == 3 else "chromium"
+# page_driver starts the engine that this names.
+os.environ["SUMORA_WEB_ENGINE"] = ENGINE
+
+import conformance  # noqa: E402 - after the engine is chosen
+import page_driver  # noqa: E402
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -93,17 +101,23 @@ class WebDriver:
     def type_text(self, text):
         ActionChains(self.browser).send_keys(text).perform()
 
+    def click_at(self, element):
+        """A click in the element's middle, the pointer put there at once: a move drawn out over
+        time passes over whatever lies between (Firefox reports each step), and a menu title
+        passed over while a menu is open opens its own menu, as a menu bar does."""
+        ActionChains(self.browser, duration=0).move_to_element(element).click().perform()
+
     def click(self, control):
         window = "frmAbout" if control == "cmdAboutClose" else "frmSumora"
         element = self.browser.execute_script(FIND, window, control)
-        ActionChains(self.browser).move_to_element(element).click().perform()
+        self.click_at(element)
 
     def activate(self, form):
         """A click on the window's title bar, which the page draws."""
         element = self.browser.execute_script(
             "return document.querySelector(`[data-window='${arguments[0]}'] .title-bar .title`)",
             form)
-        ActionChains(self.browser).move_to_element(element).click().perform()
+        self.click_at(element)
 
     def menu(self, item):
         title, caption = conformance.MENU_ITEMS[item]
@@ -112,10 +126,8 @@ class WebDriver:
             element = self.browser.execute_script(FIND_MENU, selector, words)
             if element is None:
                 raise AssertionError(f"no menu entry {words!r} on the page")
-            ActionChains(self.browser).move_to_element(element).click().perform()
+            self.click_at(element)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(f"usage: {sys.argv[0]} SITE_FOLDER")
-    conformance.main(lambda: WebDriver(sys.argv[1]), "web")
+    conformance.main(lambda: WebDriver(sys.argv[1]), ENGINE)

@@ -28,9 +28,14 @@ TEST(WebKeyTranslation, BrowserEventsAsStrokes) {
         BrowserKey event;
         std::optional<KeyStroke> stroke;
     };
-    const std::array<Case, 31> cases{{
+    const std::array<Case, 34> cases{{
         {{.key = "Tab", .code = "Tab"}, plain(Key::Tab)},
         {{.key = "Tab", .code = "Tab", .shift = true}, with(plain(Key::Tab), true, false, false)},
+        // WebKitGTK's Shift+Tab: a key it cannot name, at the Tab key's place.
+        {{.key = "Unidentified", .code = "Tab", .shift = true},
+         with(plain(Key::Tab), true, false, false)},
+        {{.key = "Unidentified", .code = "Space"}, plain(Key::Space)},
+        {{.key = "Unidentified", .code = "KeyQ"}, std::nullopt},
         {{.key = "Enter", .code = "NumpadEnter"}, plain(Key::Enter)},
         {{.key = "Escape", .code = "Escape"}, plain(Key::Escape)},
         {{.key = " ", .code = "Space"}, plain(Key::Space)},

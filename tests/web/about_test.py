@@ -164,7 +164,8 @@ class About(page_driver.PageTest):
         self.js("window.sumoraOpened = [];"
                 "window.open = (...request) => { window.sumoraOpened.push(request); return null; }")
         link = self.element("lblURL", window="frmAbout")
-        self.assertEqual(link.text, SITE_ADDRESS)
+        # The text as shown (WebKit's driver reads no text of a label that has a name of its own).
+        self.assertEqual(self.js("return arguments[0].innerText", link), SITE_ADDRESS)
         cursor = self.js("return getComputedStyle(arguments[0]).cursor", link)
         picture = r'url\("data:image/png;base64,[^"]+"\)'
         self.assertRegex(cursor, rf"^image-set\({picture} 1(x|dppx), {picture} 2(x|dppx)\) "

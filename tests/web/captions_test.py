@@ -24,9 +24,12 @@ const check = (what, box, text) => {
     const t = range.getBoundingClientRect();
     const b = inside(box);
     measured++;
-    // A hundredth of a pixel for the browser's layout units.
+    // A hundredth of a pixel for the browser's layout units. An inline box has no client width
+    // (Firefox still gives it a scroll width): its text's own box says all there.
+    const clipped = getComputedStyle(text).display !== 'inline' &&
+        text.scrollWidth > text.clientWidth;
     if (t.width === 0 || t.left < b.left - 0.01 || t.right > b.right + 0.01 ||
-        t.top < b.top - 0.01 || t.bottom > b.bottom + 0.01 || text.scrollWidth > text.clientWidth) {
+        t.top < b.top - 0.01 || t.bottom > b.bottom + 0.01 || clipped) {
         problems.push(`${what} "${text.textContent}": text ${t.left},${t.top} to ${t.right},` +
                       `${t.bottom}; box ${b.left},${b.top} to ${b.right},${b.bottom}`);
     }

@@ -111,6 +111,9 @@ class HeldModule(page_driver.PageTest):
 
 
 class WrittenWindow(HeldModule):
+    # How many pixels of glyphs' edges may differ between two pictures of one window.
+    glyph_edges = 40
+
     def test_the_written_window_is_painted_first_and_is_the_programs(self):
         self.wait_for("the page's first paint", PAINTED)
         written = self.js(WINDOW)
@@ -139,8 +142,8 @@ class WrittenWindow(HeldModule):
         # place, size, colour or text differs in thousands.
         differing = self.driver.execute_async_script(DIFFERING, [picture, self.driver.find_element(
             "css selector", "[data-window=frmSumora]").screenshot_as_base64])
-        self.assertIn(differing, range(0, 40), "pixels of the program's window that differ from "
-                      "the written one's (-1: another size)")
+        self.assertIn(differing, range(0, self.glyph_edges), "pixels of the program's window that "
+                      "differ from the written one's (-1: another size)")
 
     def test_a_click_and_a_key_on_the_written_window_act_once_the_program_runs(self):
         grid_button = self.js("return document.querySelector("

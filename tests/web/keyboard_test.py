@@ -95,6 +95,8 @@ class Keyboard(page_driver.PageTest):
                 self.assertIsNone(self.main(state)["openMenu"])
                 self.assertEqual(state["focus"], ["frmSumora", "cmd3x7"])
 
+    @page_driver.only_on("chromium", reason="the key events of another keyboard layout are "
+                         "sent through Chromium's own protocol")
     def test_alt_takes_the_letter_of_the_keys_place(self):
         """Where a keyboard layout types another character with Alt, the program reads the
         letter of the key's place: the browser's key event as a layout sends it."""

@@ -15,6 +15,7 @@ import tempfile
 import threading
 
 import page_driver
+import policy_test
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -92,8 +93,14 @@ const pixels = async (url, size) => {
 
 
 class HoldingHandler(page_driver.QuietHandler):
-    """Serves the folder, but once the server's `hold` is set, answers a request for the service
-    worker's script only when its `release` is: a network that connects but carries nothing."""
+    """Serves the folder with the headers that its _headers file gives, but once the server's
+    `hold` is set, answers a request for the service worker's script only when its `release` is:
+    a network that connects but carries nothing."""
+
+    def end_headers(self):
+        for name, value in self.server.folder_headers.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def do_GET(self):
         if self.path.startswith("/service_worker.js") and self.server.hold.is_set():
@@ -113,6 +120,7 @@ class App(page_driver.PageTest):
         self.server = page_driver.SiteServer(self.copy)
         self.server.httpd.RequestHandlerClass = functools.partial(HoldingHandler,
                                                                   directory=str(self.copy))
+        self.server.httpd.folder_headers = policy_test.folder_headers(self.copy)
         self.server.httpd.hold = threading.Event()
         self.server.httpd.release = threading.Event()
         self.server_open = True

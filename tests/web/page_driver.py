@@ -1,6 +1,11 @@
 """The web page under test: served from the build's site folder on a free port of 127.0.0.1,
-opened in a fresh headless Chromium driven through Selenium, and read back in one script call
-at a time (each WebDriver call costs tens of milliseconds).
+opened in a fresh browser and read back in one script call at a time (each WebDriver call costs
+tens of milliseconds).
+
+The browser engine is SUMORA_WEB_ENGINE's: chromium (the default: headless Chromium through
+Selenium and chromedriver), webkit (WebKitGTK's MiniBrowser through Selenium and WebKitWebDriver,
+on a private Xvfb display, since it has no headless mode) or firefox (headless Firefox over
+WebDriver BiDi, firefox_driver.py). The tests call Selenium's API on each.
 
 A test module subclasses PageTest; every test starts on a freshly loaded page. A failed test
 leaves a screenshot and the browser's console in SUMORA_E2E_ARTIFACTS, which CTest sets to the
@@ -12,6 +17,7 @@ import http.server
 import os
 import pathlib
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -20,6 +26,15 @@ import unittest
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+WEBKITDRIVER = "/usr/bin/WebKitWebDriver"
+FIREFOX = "/usr/lib/firefox-esr/firefox-esr"
+ENGINE = os.environ.get("SUMORA_WEB_ENGINE", "chromium")
+# What each engine needs, as (path, Debian package) and Python modules.
+ENGINE_TOOLS = {
+    "chromium": ([(CHROMIUM, "chromium"), (CHROMEDRIVER, "chromium-driver")], []),
+    "webkit": ([(WEBKITDRIVER, "webkit2gtk-driver"), ("/usr/bin/Xvfb", "xvfb")], []),
+    "firefox": ([(FIREFOX, "firefox-esr")], [("websockets", "python3-websockets")]),
+}
 # CTest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
 SKIP_CODE = 77
 
@@ -34,13 +49,15 @@ STARTED = ("const w = document.querySelector('[data-window=frmSumora]');"
 def _skip_unless_browser():
     """Ends the test as skipped, with the reason, where the browser or its driver is not
     installed: a machine without them cannot run it, which says nothing about the page."""
-    missing = [package for path, package in ((CHROMIUM, "chromium"),
-                                             (CHROMEDRIVER, "chromium-driver"))
-               if not os.access(path, os.X_OK)]
-    try:
-        import selenium  # noqa: F401 - only whether it is there
-    except ImportError:
-        missing.append("python3-selenium")
+    if ENGINE not in ENGINE_TOOLS:
+        sys.exit(f"SUMORA_WEB_ENGINE is {ENGINE!r}: one of {', '.join(ENGINE_TOOLS)}")
+    programs, modules = ENGINE_TOOLS[ENGINE]
+    missing = [package for path, package in programs if not os.access(path, os.X_OK)]
+    for module, package in [("selenium", "python3-selenium")] + modules:
+        try:
+            __import__(module)  # only whether it is there
+        except ImportError:
+            missing.append(package)
     if missing:
         print(f"skipped: the browser tools are missing (install {' '.join(missing)})")
         sys.exit(SKIP_CODE)
@@ -53,6 +70,7 @@ from selenium.common.exceptions import TimeoutException  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.remote.command import Command  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 WAIT_SECONDS = 20
@@ -150,10 +168,104 @@ class SiteServer:
         self.httpd.server_close()
 
 
+class XServer:
+    """A private Xvfb for the engine that has no headless mode, on a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as reported:
+            while not number.endswith(b"\n"):
+                chunk = reported.read(1)
+                if not chunk:
+                    sys.exit("Xvfb ended before it named its display")
+                number += chunk
+        self.display = f":{int(number)}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class WebKit(webdriver.WebKitGTK):
+    """WebKitGTK's MiniBrowser, whose driver keeps no console: the page's console errors and
+    uncaught errors are recorded by a hook put into each page once it has loaded, and read
+    back as Chromium's log reads."""
+
+    HOOK = """
+if (!window.sumoraConsole) {
+  window.sumoraConsole = [];
+  const keep = (level, text) => window.sumoraConsole.push({level, message: String(text)});
+  for (const [name, level] of [['error', 'SEVERE'], ['warn', 'WARNING']]) {
+    const original = console[name].bind(console);
+    console[name] = (...parts) => { keep(level, parts.join(' ')); original(...parts); };
+  }
+  addEventListener('error', (event) => keep('SEVERE', event.message));
+  addEventListener('unhandledrejection', (event) => keep('SEVERE', event.reason));
+}
+"""
+
+    # Waits until the page's last change is on the screen: a screenshot taken at once shows the
+    # frame before it, or a frame painted only in part.
+    SHOWN = ("return new Promise((shown) =>"
+             " requestAnimationFrame(() => requestAnimationFrame(shown)))")
+
+    def get(self, url):
+        super().get(url)
+        self.execute_script(self.HOOK)
+
+    def execute(self, driver_command, params=None):
+        if driver_command in (Command.SCREENSHOT, Command.ELEMENT_SCREENSHOT):
+            super().execute(Command.W3C_EXECUTE_SCRIPT, {"script": self.SHOWN, "args": []})
+        return super().execute(driver_command, params)
+
+    def get_log(self, kind):
+        del kind  # only the page's console is kept
+        return self.execute_script(
+            "const kept = window.sumoraConsole || []; window.sumoraConsole = [];"
+            "return kept") or []
+
+
+def start_webkit(scale, width, height):
+    """WebKitGTK on its own display (one session per driver process), at `scale` by GDK_SCALE."""
+    server = XServer()
+    saved = dict(os.environ)
+    # The driver's process takes the environment of this one as it starts.
+    os.environ.update({"DISPLAY": server.display, "GDK_SCALE": str(scale)})
+    try:
+        options = webdriver.WebKitGTKOptions()
+        options.add_argument("--automation")
+        driver = WebKit(options=options)
+    except BaseException:
+        server.close()
+        raise
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+    driver.set_window_size(width, height)
+    driver.sumora_display = server
+    return driver
+
+
+def start_firefox(scale, width, height):
+    import firefox_driver  # noqa: PLC0415 - only where Firefox is the engine
+
+    return firefox_driver.Firefox(width, height, scale)
+
+
 def start_browser(scale=1, width=900, height=800, phone=None):
-    """A fresh headless Chromium with its own profile; the caller quits it. `phone`, a pair of
-    width and height, emulates a touch screen of that size, as a phone's or tablet's browser has
-    it."""
+    """A fresh browser of the engine under test, with its own profile; the caller quits it.
+    `phone`, a pair of width and height, emulates a touch screen of that size, as a phone's or
+    tablet's browser has it (Chromium only)."""
+    if ENGINE == "webkit":
+        return start_webkit(scale, width, height)
+    if ENGINE == "firefox":
+        return start_firefox(scale, width, height)
     options = webdriver.ChromeOptions()
     if phone:
         options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
@@ -173,7 +285,39 @@ def start_browser(scale=1, width=900, height=800, phone=None):
 
 def quit_browser(driver):
     driver.quit()
-    shutil.rmtree(driver.sumora_profile, ignore_errors=True)
+    if hasattr(driver, "sumora_profile"):
+        shutil.rmtree(driver.sumora_profile, ignore_errors=True)
+    if hasattr(driver, "sumora_display"):
+        driver.sumora_display.close()
+
+
+def add_preload_script(driver, source):
+    """Runs `source` in every document the browser loads from now on, before the page's own
+    scripts. WebKit's driver cannot: there it runs once the page has loaded, and what happened
+    before is not seen; the caller says so where it matters (returns False)."""
+    if ENGINE == "chromium":
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+    elif ENGINE == "firefox":
+        driver.add_preload_script(source)
+    else:
+        driver.HOOK += source
+        return False
+    return True
+
+
+def navigate_without_waiting(driver, url):
+    """Opens `url` and returns at once, before the page has loaded."""
+    if ENGINE == "chromium":
+        driver.execute_cdp_cmd("Page.navigate", {"url": url})
+    elif ENGINE == "firefox":
+        driver.get(url, wait="none")
+    else:
+        driver.execute_script("setTimeout(() => { location.href = arguments[0]; })", url)
+
+
+def only_on(*engines, reason):
+    """Skips a test on the other engines, saying why their driver cannot do what it needs."""
+    return unittest.skipUnless(ENGINE in engines, f"LIMIT on {ENGINE}: {reason}")
 
 
 def site_folder():
@@ -185,8 +329,33 @@ def site_folder():
     return folder
 
 
+# The browsers started so far, by device pixel ratio and phone, kept for the test classes that
+# follow (a browser's start costs a second or more); run() quits them at the end.
+_browsers = {}
+
+
+def browser_for(scale, phone):
+    if ENGINE == "firefox" and None in _browsers:
+        # One Firefox serves every ratio: its viewport takes the ratio.
+        _browsers[None].set_viewport(900, 800, scale)
+        return _browsers[None]
+    key = None if ENGINE == "firefox" else (scale, phone)
+    if key not in _browsers:
+        _browsers[key] = start_browser(scale, phone=phone)
+    return _browsers[key]
+
+
+def quit_browsers():
+    while _browsers:
+        quit_browser(_browsers.popitem()[1])
+
+
 class PageTest(unittest.TestCase):
-    """One server and one browser for the module's tests; a fresh page for each test."""
+    """One server and one browser for each test class, a fresh page for each test; with
+    `shared_browser`, one browser for the program's classes of the same device pixel ratio and
+    screen."""
+
+    shared_browser = False
 
     scale = 1
     # A touch screen's size to emulate, or None for a desktop browser.
@@ -196,11 +365,13 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer(cls.folder)
-        cls.driver = start_browser(cls.scale, phone=cls.phone)
+        cls.driver = (browser_for(cls.scale, cls.phone) if cls.shared_browser
+                      else start_browser(cls.scale, phone=cls.phone))
 
     @classmethod
     def tearDownClass(cls):
-        quit_browser(cls.driver)
+        if not cls.shared_browser:
+            quit_browser(cls.driver)
         cls.server.close()
 
     def setUp(self):
@@ -223,7 +394,7 @@ class PageTest(unittest.TestCase):
                               pathlib.Path(tempfile.gettempdir()) / "sumora-e2e-artifacts")
         folder.mkdir(parents=True, exist_ok=True)
         name = self.id().rsplit(".", 2)[-2:]
-        stem = folder / f"web-{'-'.join(name)}"
+        stem = folder / f"web-{ENGINE}-{'-'.join(name)}"
         self.driver.save_screenshot(f"{stem}.png")
         with open(f"{stem}.log", "w", encoding="utf-8") as log:
             for entry in self.driver.get_log("browser"):
@@ -267,8 +438,10 @@ class PageTest(unittest.TestCase):
         """A real press and release of the mouse's button over the control's middle, whatever
         lies on top there (WebDriver's own element click refuses a disabled box)."""
         element = self.elements.get(name) if window == "frmSumora" else None
-        ActionChains(self.driver).move_to_element(element or self.element(name, window)) \
-            .click().perform()
+        # The pointer put there at once: a move drawn out over a quarter of a second (Selenium's
+        # default) costs that on every click, and Firefox reports each step of it on the way.
+        ActionChains(self.driver, duration=0) \
+            .move_to_element(element or self.element(name, window)).click().perform()
 
     def click_menu(self, title, item):
         """Opens a menu and chooses an item with two real clicks."""
@@ -301,6 +474,9 @@ def run(test_module_globals):
     """Runs the module's tests against the site folder named on the command line."""
     PageTest.folder = site_folder()
     started = time.monotonic()
-    program = unittest.main(module=test_module_globals["__name__"], exit=False, verbosity=2)
+    try:
+        program = unittest.main(module=test_module_globals["__name__"], exit=False, verbosity=2)
+    finally:
+        quit_browsers()
     print(f"{time.monotonic() - started:.1f} s", file=sys.stderr)
     sys.exit(0 if program.result.wasSuccessful() else 1)

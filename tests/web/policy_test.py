@@ -55,8 +55,9 @@ class Policy(page_driver.PageTest):
         super().setUpClass()
         cls.server.close()
         cls.server = PolicyServer(cls.folder)
-        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                   {"source": RECORD_VIOLATIONS})
+        # Where the driver cannot run it before the page's scripts (WebKit), a violation while
+        # the page starts goes unseen there; one after is still caught.
+        page_driver.add_preload_script(cls.driver, RECORD_VIOLATIONS)
 
     def test_the_folder_gives_one_policy_in_every_form(self):
         policy = folder_headers(self.folder)["Content-Security-Policy"]

@@ -128,7 +128,10 @@ class StartState(page_driver.PageTest):
             };""")
         self.assertEqual(look["client"], "rgb(128, 64, 64)")
         self.assertEqual(look["label"], ["rgb(255, 255, 255)", "rgb(128, 64, 64)"])
-        self.assertEqual(look["grid"], ['"DejaVu Sans", sans-serif', "9.33333px", "87.5%"])
+        # 7 points: 9.33 pixels, written with five or six figures as the engine rounds.
+        family, size, stretch = look["grid"]
+        self.assertEqual([family, round(float(size.removesuffix("px")), 4), stretch],
+                         ['"DejaVu Sans", sans-serif', 9.3333, "87.5%"])
         # "MS Sans Serif" is not installed here: its size in the default face and width.
         self.assertEqual(look["result"], ["13px", "87.5%"])
         self.assertEqual(look["icon"], [32, 32, 16, [0, 0, 0, 0], [255, 0, 0, 255],

@@ -15,6 +15,11 @@ constexpr std::array<std::pair<std::string_view, Key>, 14> kNamedKeys{{
     {"ArrowRight", Key::Right}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
     {"Home", Key::Home}, {"End", Key::End}, {"F10", Key::F10}, {"Alt", Key::Alt},
 }};
+// A key that the browser cannot name (`key` "Unidentified") by its place: WebKitGTK reports
+// Shift+Tab, which GTK turns into another key (ISO_Left_Tab), that way.
+constexpr std::array<std::pair<std::string_view, Key>, 4> kUnnamedKeyPlaces{{
+    {"Tab", Key::Tab}, {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Space", Key::Space},
+}};
 // Keys that make no stroke of their own.
 constexpr std::array<std::string_view, 8> kNoStroke{
     "Shift", "Control", "AltGraph", "Meta", "OS", "Dead", "Process", "Unidentified",
@@ -67,14 +72,26 @@ bool isAsciiLetterOrDigit(char32_t c) {
 }  // namespace
 
 std::optional<KeyStroke> keyStroke(const BrowserKey& event) {
-    if (event.composing || event.key.empty() || (event.released && event.key != "Alt") ||
-        std::find(kNoStroke.begin(), kNoStroke.end(), event.key) != kNoStroke.end()) {
+    if (event.composing || event.key.empty() || (event.released && event.key != "Alt")) {
         return std::nullopt;
     }
     KeyStroke result{.shift = event.shift,
                      .control = event.control || event.meta,
                      .alt = event.alt,
                      .released = event.released};
+    if (event.key == "Unidentified") {
+        const auto* const placed =
+            std::find_if(kUnnamedKeyPlaces.begin(), kUnnamedKeyPlaces.end(),
+                         [&event](const auto& entry) { return entry.first == event.code; });
+        if (placed == kUnnamedKeyPlaces.end()) {
+            return std::nullopt;
+        }
+        result.key = placed->second;
+        return result;
+    }
+    if (std::find(kNoStroke.begin(), kNoStroke.end(), event.key) != kNoStroke.end()) {
+        return std::nullopt;
+    }
     const auto* const named =
         std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                      [&event](const auto& entry) { return entry.first == event.key; });

@@ -26,11 +26,11 @@ struct BrowserKey {
 };
 
 // Nothing for an event that is no stroke of its own: a modifier other than Alt pressed alone, a
-// dead key, a key that an input method is composing with, one the browser cannot name, or any key
-// let go but the Alt key. Meta (the Mac's Command
-// key) counts as Ctrl. With Alt held, a letter or digit comes from the key's place (`code`),
-// whatever the layout types with Alt; otherwise a character is the one character that `key`
-// names. A held key repeats as the same stroke.
+// dead key, a key that an input method is composing with, one the browser cannot name (unless
+// its place is Tab, Enter, Esc or Space: then that key), or any key let go but the Alt key. Meta
+// (the Mac's Command key) counts as Ctrl. With Alt held, a letter or digit comes from the key's
+// place (`code`), whatever the layout types with Alt; otherwise a character is the one character
+// that `key` names. A held key repeats as the same stroke.
 [[nodiscard]] std::optional<KeyStroke> keyStroke(const BrowserKey& event);
 
 }  // namespace sumora::toolkit::web

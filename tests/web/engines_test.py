@@ -108,7 +108,13 @@ class SafariRules(page_driver.PageTest):
         elsewhere: only iOS gets it."""
         viewport = self.js("return [document.querySelector('meta[name=viewport]').content,"
                            " CSS.supports('-webkit-touch-callout', 'none')]")
-        self.assertEqual(viewport, ["width=device-width, initial-scale=1", False])
+        content, ios = viewport
+        settings = dict(part.strip().split("=") for part in content.split(","))
+        self.assertFalse(ios)
+        self.assertEqual(settings.get("width"), "device-width")
+        self.assertEqual(settings.get("initial-scale"), "1")
+        self.assertNotIn("maximum-scale", settings)
+        self.assertNotIn("user-scalable", settings)
 
 if __name__ == "__main__":
     page_driver.run(globals())

@@ -15,7 +15,7 @@
 //   stacking ........................ yes, the core's order among siblings
 //   label clicks, the close box ..... yes
 //   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes; only a checked item is checkable and shows the mark
+//   menus with check marks .......... yes, on the items that the core says carry one
 //   access keys, Tab, arrow grid .... yes, the core's; a menu title's access key opens its menu
 //                                     through the menu bar's own shortcut
 //   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar

@@ -97,6 +97,8 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
             }
             actions_[id] = menu->addAction(QString::fromStdString(entry.caption),
                                            [chosen, id] { chosen(id); });
+            // The core's word: an item of a group of choices shows whether it is the chosen one.
+            actions_[id]->setCheckable(carriesCheckMark(spec.menu, id));
             showChecked(id, entry.checked);
         }
     }
@@ -108,8 +110,7 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
 MenuBar::~MenuBar() = default;
 
 void MenuBar::showChecked(MenuId item, bool checked) {
-    actions_.at(item)->setCheckable(checked);
-    actions_[item]->setChecked(checked);
+    actions_.at(item)->setChecked(checked);
 }
 
 void MenuBar::setPalette(const QPalette& palette) {

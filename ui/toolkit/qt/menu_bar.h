@@ -28,7 +28,7 @@ class MenuBar {
     ~MenuBar();
 
     [[nodiscard]] QAction* action(MenuId entry) const { return actions_.at(entry); }
-    // Only a checked item is checkable, so nothing shows beside the others.
+    // The mark beside an item that carries one (carriesCheckMark); the others never show it.
     void showChecked(MenuId item, bool checked);
     // Opens the menu under the title, its first item marked.
     void open(MenuId title);

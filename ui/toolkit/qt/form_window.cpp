@@ -144,11 +144,11 @@ void FormWindow::place() {
 }
 
 bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
-    const bool press = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
-    if (!press && event.type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    auto* key = dynamic_cast<QKeyEvent*>(&event);
+    const QEvent::Type type = event.type();
+    const bool asked = type == QEvent::ShortcutOverride;
+    auto* key = asked || type == QEvent::KeyPress || type == QEvent::KeyRelease
+                    ? dynamic_cast<QKeyEvent*>(&event)
+                    : nullptr;
     if (key == nullptr) {
         return false;
     }
@@ -158,22 +158,12 @@ bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
     }
     // A key goes to the focused widget: where Qt has the focus, the core has it too.
     platformFocused(receiver);
-    bool taken = false;
-    if (press) {
-        taken = this->key(stroke);
-    } else {
-        // Asked whether the key is a shortcut: a menu title's access key is the menu bar's own,
-        // unless the selected bar takes every key; any other key the core acts on comes back as a
-        // key press.
-        const KeyDecision::Kind kind = decideKey(stroke).kind;
-        taken = menuOpen() ||
-                (kind != KeyDecision::Kind::LeaveToControl && kind != KeyDecision::Kind::OpenMenu);
-        if (!taken && stroke.key != Key::Alt) {
-            keyPassedBy();  // Qt's own shortcut: no key press follows
-        }
-        key->setAccepted(taken);
+    if (!asked) {
+        return this->key(stroke);
     }
-    return taken;
+    // Asked whether the key is a shortcut: one that the core takes comes back as a key press.
+    key->setAccepted(claimsKey(stroke));
+    return key->isAccepted();
 }
 
 QWidget* FormWindow::widget() const {

@@ -16,8 +16,7 @@
 //   label clicks, the close box ..... yes
 //   frames holding controls ......... yes, at any depth
 //   menus with check marks .......... yes, on the items that the core says carry one
-//   access keys, Tab, arrow grid .... yes, the core's; a menu title's access key opens its menu
-//                                     through the menu bar's own shortcut
+//   access keys, Tab, arrow grid .... yes, the core's, menu titles' included
 //   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar
 //                                     on X11
 //   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the

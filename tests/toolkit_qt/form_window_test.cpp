@@ -531,6 +531,41 @@ TEST_F(QtBackend, TheOpenMenuDrawsTheMarkBesideTheCheckedItemAlone) {
     }
 }
 
+TEST_F(QtBackend, TheSelectedBarDrawsItsMarkedTitleAsATitleWhoseMenuIsOpen) {
+    QMenuBar* bar = menuBar();
+    const auto title = [bar](int index) {
+        const QImage image = bar->grab().toImage();
+        const QRect r = bar->actionGeometry(bar->actions()[index]);
+        const qreal scale = image.devicePixelRatio();
+        return image.copy(QRect(r.topLeft() * scale, r.size() * scale));
+    };
+    const QImage mode = title(0);
+    const QImage help = title(1);
+    key(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    const QImage modeOpen = title(0);
+    // Esc closes Qt's menu and leaves its bar, which has the focus, at the title; Esc again
+    // leaves the bar.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return !bar->hasFocus(); }));
+    EXPECT_EQ(title(0), mode);
+    EXPECT_NE(modeOpen, mode);
+
+    key(Qt::Key_F10);
+    EXPECT_EQ(title(0), modeOpen);
+    EXPECT_EQ(title(1), help);
+    key(Qt::Key_Right);
+    EXPECT_EQ(title(0), mode);
+    EXPECT_NE(title(1), help);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(title(0), mode);
+    EXPECT_EQ(title(1), help);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(log_.events.empty());
+}
+
 TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
     QTest::mouseClick(control("lblLink"), Qt::LeftButton);
     QTest::mouseClick(control("lblGuess"), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
 #include <utility>
@@ -89,12 +90,11 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
     if (spec().icon != nullptr) {
         top_->setWindowIcon(toIcon(*spec().icon));
     }
-    menus_ = std::make_unique<MenuBar>(*top_, spec(), [this](MenuId item) {
+    menus_ = std::make_unique<MenuBar>(*top_, spec(), standard_, [this](MenuId item) {
         // The check mark follows setChecked alone: a choice restores it before the form hears.
         menus_->showChecked(item, checked(item));
         reportMenu(item);
     });
-    menus_->setPalette(standard_);
     buildClientArea();
     place();
 }

@@ -13,13 +13,27 @@
 #include "ui/toolkit/menu_checks.h"
 
 namespace sumora::toolkit::qt {
-namespace {
 
-// The desktop's style (Fusion) draws a box around a checked item's mark; this one draws the mark
+// The bar and its menus as the desktop's style draws them, with two changes. The title that the
+// keyboard selected (`marked`) is drawn as the style draws a title whose menu is open. The
+// desktop's style (Fusion) draws a box around a checked item's mark; this one draws the mark
 // alone, at any scale: a short stroke down to the bottom left, a long one up to the top right, as
 // wide as the menu text's stems.
-class MenuStyle final : public QProxyStyle {
+class MenuBar::Style final : public QProxyStyle {
   public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || item == nullptr || marked.isEmpty() ||
+            item->text != marked) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Selected | State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_IndicatorCheckBox || qobject_cast<const QMenu*>(widget) == nullptr) {
@@ -30,6 +44,8 @@ class MenuStyle final : public QProxyStyle {
                      option->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         }
     }
+
+    QString marked;
 
   private:
     static void drawMark(QPainter& painter, const QRectF& box, const QColor& colour) {
@@ -48,29 +64,7 @@ class MenuStyle final : public QProxyStyle {
     }
 };
 
-}  // namespace
-
-// The bar drawn by the window's style, with the title that the keyboard selected (mark) drawn as
-// the style draws a title whose menu is open.
-class MenuBar::BarStyle final : public QProxyStyle {
-  public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element != CE_MenuBarItem || item == nullptr || marked.isEmpty() ||
-            item->text != marked) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        QStyleOptionMenuItem selected = *item;
-        selected.state |= State_Selected | State_Sunken;
-        QProxyStyle::drawControl(element, &selected, painter, widget);
-    }
-
-    QString marked;
-};
-
-MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
+MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec, const QPalette& palette,
                  const std::function<void(MenuId)>& chosen)
     : actions_(spec.menu.size(), nullptr) {
     if (spec.menu.empty()) {
@@ -80,14 +74,14 @@ MenuBar::MenuBar(QMainWindow& window, const WindowSpec& spec,
     // In the window on every desktop: a global menu bar would take it out of the window and change
     // the client area in which the controls are placed.
     bar_->setNativeMenuBar(false);
-    barStyle_ = std::make_unique<BarStyle>();
-    barStyle_->setBaseStyle(nullptr);
-    bar_->setStyle(barStyle_.get());
-    style_ = std::make_unique<MenuStyle>();
+    style_ = std::make_unique<Style>();
+    bar_->setStyle(style_.get());
+    bar_->setPalette(palette);
     for (const MenuTitle& title : menuTitles(spec.menu)) {
         QMenu* menu = bar_->addMenu(QString::fromStdString(spec.menu[title.title].caption));
         menu->setObjectName(QString::fromStdString(spec.menu[title.title].name));
         menu->setStyle(style_.get());
+        menu->setPalette(palette);
         actions_[title.title] = menu->menuAction();
         for (const MenuId id : title.entries) {
             const MenuEntry& entry = spec.menu[id];
@@ -113,23 +107,11 @@ void MenuBar::showChecked(MenuId item, bool checked) {
     actions_.at(item)->setChecked(checked);
 }
 
-void MenuBar::setPalette(const QPalette& palette) {
-    if (bar_ == nullptr) {
-        return;
-    }
-    bar_->setPalette(palette);
-    for (QAction* action : actions_) {
-        if (QMenu* menu = action->menu()) {
-            menu->setPalette(palette);
-        }
-    }
-}
-
 void MenuBar::mark(std::optional<MenuId> title) {
     if (bar_ == nullptr) {
         return;
     }
-    barStyle_->marked = title ? actions_.at(*title)->text() : QString();
+    style_->marked = title ? actions_.at(*title)->text() : QString();
     bar_->update();
 }
 

@@ -2,7 +2,7 @@
 
 // A window's menus in its menu bar, from the layout's flat table of menu entries.
 
-#include <QStyle>
+#include <QPalette>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,9 +18,12 @@ namespace sumora::toolkit::qt {
 
 class MenuBar {
   public:
-    // Builds nothing for a layout without menus; `chosen` hears of every item chosen. The menus
-    // are the window's, and the bar, which holds their style, must outlive them.
-    MenuBar(QMainWindow& window, const WindowSpec& spec, const std::function<void(MenuId)>& chosen);
+    // Builds nothing for a layout without menus; `chosen` hears of every item chosen. The bar and
+    // its menus, which are windows of their own and inherit nothing, are drawn in `palette`'s
+    // colours. The menus are the window's, and the bar, which holds their style, must outlive
+    // them.
+    MenuBar(QMainWindow& window, const WindowSpec& spec, const QPalette& palette,
+            const std::function<void(MenuId)>& chosen);
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
     MenuBar(MenuBar&&) = delete;
@@ -34,16 +37,12 @@ class MenuBar {
     void open(MenuId title);
     // The title that the keyboard selected in the bar, its menu not dropped down; none: no title.
     void mark(std::optional<MenuId> title);
-    // The bar and its menus, which are windows of their own and inherit nothing, drawn in these
-    // colours.
-    void setPalette(const QPalette& palette);
 
   private:
-    class BarStyle;
+    class Style;
 
     QMenuBar* bar_ = nullptr;
-    std::unique_ptr<BarStyle> barStyle_;
-    std::unique_ptr<QStyle> style_;
+    std::unique_ptr<Style> style_;
     std::vector<QAction*> actions_;  // per menu entry
 };
 

@@ -570,6 +570,12 @@ TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
     QTest::mouseClick(control("lblLink"), Qt::LeftButton);
     QTest::mouseClick(control("lblGuess"), Qt::LeftButton);
     QTest::mouseClick(control("fraPlain"), Qt::LeftButton, {}, QPoint(2, 2));
+    // No click: the right button, the left one let go elsewhere, a disabled label.
+    QTest::mouseClick(control("lblGuess"), Qt::RightButton);
+    QTest::mousePress(control("lblGuess"), Qt::LeftButton);
+    QTest::mouseRelease(control("lblGuess"), Qt::LeftButton, {}, QPoint(-5, -5));
+    window().setEnabled(controlId(spec(), "lblGuess"), false);
+    QTest::mouseClick(control("lblGuess"), Qt::LeftButton);
     EXPECT_EQ(log_.events, (Events{"click lblLink", "click lblGuess"}));
     EXPECT_EQ(opened_, (std::vector<std::string>{kLinkAddress}));
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
@@ -38,6 +39,9 @@ class TopLevel final : public QMainWindow {
         }
         if (event->type() == QEvent::FocusIn) {
             window_.platformFocused(watched);
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            window_.pointerReleased(watched, dynamic_cast<const QMouseEvent&>(*event));
         }
         return window_.keyEvent(watched, *event);
     }
@@ -204,6 +208,17 @@ std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
 void FormWindow::platformFocused(const QObject* widget) {
     if (const std::optional<ControlId> control = idOf(widget)) {
         noteFocus(*control);
+    }
+}
+
+void FormWindow::pointerReleased(const QObject* widget, const QMouseEvent& event) {
+    // Qt hands the release to the widget that the button went down on: over a label, it is a
+    // click of the label, which Qt does not report by itself.
+    const std::optional<ControlId> control = idOf(widget);
+    if (control && controlSpec(*control).kind == ControlKind::Label && available(*control) &&
+        event.button() == Qt::LeftButton &&
+        controls_[*control]->rect().contains(event.position().toPoint())) {
+        userClicked(*control);
     }
 }
 

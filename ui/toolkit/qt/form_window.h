@@ -38,6 +38,7 @@
 
 class QAction;
 class QEvent;
+class QMouseEvent;
 class QStyle;
 
 namespace sumora::toolkit::qt {
@@ -87,6 +88,8 @@ class FormWindow final : public BuiltWindow {
     bool keyEvent(const QObject* receiver, QEvent& event);
     // Qt put the focus on the widget by itself (a click, its own focus rules): the core keeps it.
     void platformFocused(const QObject* widget);
+    // A mouse button let go over one of the window's widgets.
+    void pointerReleased(const QObject* widget, const QMouseEvent& event);
     void buildClientArea();
     QWidget* build(ControlId id, const Look& look);
     void place();

@@ -140,6 +140,8 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // menus.
     void openDrawnMenu(MenuId title);
     void selectDrawnMenuBar();
+    // The selected bar is drawn by the backend (showMenu), unless the platform selects its own.
+    void selectMenuBar() override { selectDrawnMenuBar(); }
 
   private:
     const WindowSpec spec_;

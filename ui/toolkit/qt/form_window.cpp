@@ -48,12 +48,11 @@ class TopLevel final : public QMainWindow {
     bool event(QEvent* event) override {
         // Qt gives a window's focus back by its own rule first; the core's follows it.
         if (event->type() == QEvent::WindowDeactivate) {
-            window_.closeMenu();
-            window_.deactivated();
+            window_.setActive(false);
         }
         const bool handled = QMainWindow::event(event);
         if (event->type() == QEvent::WindowActivate) {
-            window_.activated();
+            window_.setActive(true);
         }
         return handled;
     }
@@ -69,14 +68,6 @@ class TopLevel final : public QMainWindow {
     FormWindow& window_;
 };
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events,
                        const FormWindow* owner)
     : BuiltWindow(std::move(layout), events),
@@ -85,8 +76,8 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
       plainStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       top_(std::make_unique<TopLevel>(*this)),
       standard_(standardPalette()) {
-    top_->setObjectName(fromUtf8(spec().name));
-    top_->setWindowTitle(fromUtf8(spec().title));
+    top_->setObjectName(QString::fromUtf8(spec().name));
+    top_->setWindowTitle(QString::fromUtf8(spec().title));
     top_->setFont(defaultFont());
     if (spec().frame == WindowFrame::TitleOnlyTool) {
         top_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -107,7 +98,7 @@ FormWindow::~FormWindow() = default;
 
 void FormWindow::buildClientArea() {
     client_ = new QWidget;
-    client_->setObjectName(fromUtf8(spec().name) + QStringLiteral("_client"));
+    client_->setObjectName(QString::fromUtf8(spec().name) + QStringLiteral("_client"));
     QPalette background = client_->palette();
     background.setColor(QPalette::Window, toQColor(spec().background));
     client_->setPalette(background);
@@ -118,26 +109,20 @@ void FormWindow::buildClientArea() {
         .standard = standard_, .fonts = fonts_, .options = *options, .plainStyle = *plainStyle_};
     controls_.assign(spec().controls.size(), nullptr);
     const int dpi = screenDpi();
-    for (ControlId id = 0; id < controls_.size(); ++id) {
-        const PixelRect r = controlPixels(spec(), id, parentOf(spec(), id), dpi);
-        build(id, look)->setGeometry(r.x, r.y, r.width, r.height);
+    for (const ControlId id : parentsFirst(spec())) {
+        const std::optional<ControlId> parent = parentOf(spec(), id);
+        QWidget* widget = makeControl(controlSpec(id), parent ? controls_[*parent] : client_, look,
+                                      [this, id] { userClicked(id); });
+        const PixelRect r = controlPixels(spec(), id, parent, dpi);
+        widget->setGeometry(r.x, r.y, r.width, r.height);
+        widget->installEventFilter(top_.get());
+        widget->setAccessibleName(QString::fromUtf8(accessibleName(id)));
+        controls_[id] = widget;
     }
     // Raised from the back to the front, each control among its siblings.
     for (const ControlId id : stackingOrder(spec())) {
         controls_[id]->raise();
     }
-}
-
-QWidget* FormWindow::build(ControlId id, const Look& look) {
-    if (controls_[id] == nullptr) {
-        const std::optional<ControlId> parent = parentOf(spec(), id);
-        QWidget* widget = makeControl(controlSpec(id), parent ? build(*parent, look) : client_,
-                                      look, [this, id] { userClicked(id); });
-        widget->installEventFilter(top_.get());
-        widget->setAccessibleName(fromUtf8(accessibleName(id)));
-        controls_[id] = widget;
-    }
-    return controls_[id];
 }
 
 void FormWindow::place() {
@@ -179,8 +164,8 @@ QAction* FormWindow::action(MenuId item) const {
 }
 
 void FormWindow::showCaption(ControlId control, std::string_view caption) {
-    qt::showCaption(*controls_.at(control), fromUtf8(caption));
-    controls_[control]->setAccessibleName(fromUtf8(accessibleName(control)));
+    qt::showCaption(*controls_.at(control), QString::fromUtf8(caption));
+    controls_[control]->setAccessibleName(QString::fromUtf8(accessibleName(control)));
 }
 
 std::string FormWindow::typedText(ControlId textBox) const {
@@ -189,7 +174,7 @@ std::string FormWindow::typedText(ControlId textBox) const {
 }
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
-    qt::showCaption(*controls_.at(textBox), fromUtf8(text));
+    qt::showCaption(*controls_.at(textBox), QString::fromUtf8(text));
 }
 
 void FormWindow::announce(ControlId /*textBox*/, std::string_view /*text*/) {
@@ -239,10 +224,6 @@ void FormWindow::openMenu(MenuId title) {
     menus_->open(title);
 }
 
-void FormWindow::selectMenuBar() {
-    selectDrawnMenuBar();
-}
-
 void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> /*marked*/,
                           bool /*dropped*/) {
     // Only the selected bar is drawn here: a menu that drops down is Qt's (openMenu).
@@ -250,7 +231,7 @@ void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> /*m
 }
 
 void FormWindow::setTitle(std::string_view title) {
-    top_->setWindowTitle(fromUtf8(title));
+    top_->setWindowTitle(QString::fromUtf8(title));
 }
 
 void FormWindow::showEnabled(ControlId control, bool enabled) {

@@ -81,7 +81,6 @@ class FormWindow final : public BuiltWindow {
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void showChosen(ControlId option) override;
     void openMenu(MenuId title) override;
-    void selectMenuBar() override;
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
 
     // A key event of the window or one of its controls; true when the core took it.
@@ -91,7 +90,6 @@ class FormWindow final : public BuiltWindow {
     // A mouse button let go over one of the window's widgets.
     void pointerReleased(const QObject* widget, const QMouseEvent& event);
     void buildClientArea();
-    QWidget* build(ControlId id, const Look& look);
     void place();
     void showInFrontOfOwner();
     [[nodiscard]] std::optional<ControlId> idOf(const QObject* widget) const;

@@ -18,7 +18,6 @@
 #include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/native_ids.h"
 #include "ui/toolkit/qt/key_translation.h"
-#include "ui/toolkit/qt/menu_bar.h"
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
@@ -85,11 +84,9 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
     if (spec().icon != nullptr) {
         top_->setWindowIcon(toIcon(*spec().icon));
     }
-    menus_ = std::make_unique<MenuBar>(*top_, spec(), standard_, [this](MenuId item) {
-        // The check mark follows setChecked alone: a choice restores it before the form hears.
-        menus_->showChecked(item, checked(item));
-        reportMenu(item);
-    });
+    if (!spec().menu.empty()) {
+        buildMenus(top_->menuBar());
+    }
     buildClientArea();
     place();
 }
@@ -127,7 +124,7 @@ void FormWindow::buildClientArea() {
 
 void FormWindow::place() {
     const PixelRect r = windowPixels(spec(), screenDpi());
-    const int menuHeight = spec().menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
+    const int menuHeight = bar_ != nullptr ? bar_->sizeHint().height() : 0;
     top_->resize(r.width, r.height + menuHeight);
     top_->move(r.x, r.y);
 }
@@ -159,10 +156,6 @@ QWidget* FormWindow::widget() const {
     return top_.get();
 }
 
-QAction* FormWindow::action(MenuId item) const {
-    return menus_->action(item);
-}
-
 void FormWindow::showCaption(ControlId control, std::string_view caption) {
     qt::showCaption(*controls_.at(control), QString::fromUtf8(caption));
     controls_[control]->setAccessibleName(QString::fromUtf8(accessibleName(control)));
@@ -182,16 +175,8 @@ void FormWindow::announce(ControlId /*textBox*/, std::string_view /*text*/) {
     // included (a text update event: the old text removed, the new one inserted).
 }
 
-void FormWindow::showChecked(MenuId item, bool checked) {
-    menus_->showChecked(item, checked);
-}
-
-std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
-    return toolkit::idOf(controls_, widget);
-}
-
 void FormWindow::platformFocused(const QObject* widget) {
-    if (const std::optional<ControlId> control = idOf(widget)) {
+    if (const std::optional<ControlId> control = toolkit::idOf(controls_, widget)) {
         noteFocus(*control);
     }
 }
@@ -199,7 +184,7 @@ void FormWindow::platformFocused(const QObject* widget) {
 void FormWindow::pointerReleased(const QObject* widget, const QMouseEvent& event) {
     // Qt hands the release to the widget that the button went down on: over a label, it is a
     // click of the label, which Qt does not report by itself.
-    const std::optional<ControlId> control = idOf(widget);
+    const std::optional<ControlId> control = toolkit::idOf(controls_, widget);
     if (control && controlSpec(*control).kind == ControlKind::Label && available(*control) &&
         event.button() == Qt::LeftButton &&
         controls_[*control]->rect().contains(event.position().toPoint())) {
@@ -218,16 +203,6 @@ void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selec
 
 void FormWindow::showChosen(ControlId option) {
     qobject_cast<QAbstractButton*>(controls_.at(option))->setChecked(true);
-}
-
-void FormWindow::openMenu(MenuId title) {
-    menus_->open(title);
-}
-
-void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> /*marked*/,
-                          bool /*dropped*/) {
-    // Only the selected bar is drawn here: a menu that drops down is Qt's (openMenu).
-    menus_->mark(title);
 }
 
 void FormWindow::setTitle(std::string_view title) {

@@ -38,12 +38,12 @@
 
 class QAction;
 class QEvent;
+class QMenuBar;
 class QMouseEvent;
 class QStyle;
 
 namespace sumora::toolkit::qt {
 
-class MenuBar;
 class TopLevel;
 
 class FormWindow final : public BuiltWindow {
@@ -66,7 +66,7 @@ class FormWindow final : public BuiltWindow {
     [[nodiscard]] QWidget* widget() const;
     [[nodiscard]] QWidget* clientArea() const { return client_; }
     [[nodiscard]] QWidget* control(ControlId control) const { return controls_.at(control); }
-    [[nodiscard]] QAction* action(MenuId item) const;
+    [[nodiscard]] QAction* action(MenuId item) const { return actions_.at(item); }
 
   private:
     friend class TopLevel;
@@ -89,22 +89,23 @@ class FormWindow final : public BuiltWindow {
     void platformFocused(const QObject* widget);
     // A mouse button let go over one of the window's widgets.
     void pointerReleased(const QObject* widget, const QMouseEvent& event);
+    // The layout's menus in the window's menu bar (menu_bar.cpp).
+    void buildMenus(QMenuBar* bar);
     void buildClientArea();
     void place();
     void showInFrontOfOwner();
-    [[nodiscard]] std::optional<ControlId> idOf(const QObject* widget) const;
 
     FontCache& fonts_;
     const FormWindow* owner_;
     // Declared before top_, so that they outlive the frames and menus that use them.
     const std::unique_ptr<QStyle> plainStyle_;
-    std::unique_ptr<MenuBar> menus_;
+    std::unique_ptr<QStyle> menuStyle_;  // the bar's and its menus
     std::unique_ptr<TopLevel> top_;
     QWidget* client_ = nullptr;
+    QMenuBar* bar_ = nullptr;
     std::vector<QWidget*> controls_;
+    std::vector<QAction*> actions_;  // per menu entry
     const QPalette standard_;
-    // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
-    // key made up by a program straight to its control.
 };
 
 }  // namespace sumora::toolkit::qt

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/toolkit/small_window.h"
@@ -132,6 +134,16 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
     EXPECT_TRUE(alt(U'e'));
     keyboard.focusFirst(window);
     EXPECT_TRUE(window.requests.empty());
+}
+
+TEST(Keyboard, APlatformsCodeIsTheKeyItsTableGivesAndAnyOtherCodeIsOther) {
+    constexpr std::array<std::pair<int, Key>, 3> keys{
+        {{9, Key::Tab}, {13, Key::Enter}, {3, Key::Enter}}};
+    EXPECT_EQ(keyIn(keys, 9), Key::Tab);
+    EXPECT_EQ(keyIn(keys, 13), Key::Enter);
+    EXPECT_EQ(keyIn(keys, 3), Key::Enter);
+    EXPECT_EQ(keyIn(keys, 10), Key::Other);
+    EXPECT_EQ(keyIn(keys, 0), Key::Other);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 // into one KeyStroke, hands it to Keyboard::handle, carries out the decision through its
 // KeyboardTarget and leaves to its control only what is left to it.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/access_keys.h"
@@ -69,6 +72,18 @@ struct KeyStroke {
 
 // The arrow key's stroke, without modifiers.
 [[nodiscard]] KeyStroke strokeOf(Arrow arrow);
+
+// A platform's key code as a Key, from the backend's table of the keys it translates; any code
+// that the table does not hold is Key::Other, which the core leaves to the platform.
+template <typename Code, std::size_t N>
+[[nodiscard]] constexpr Key keyIn(const std::array<std::pair<Code, Key>, N>& keys, Code code) {
+    for (const auto& [known, key] : keys) {
+        if (known == code) {
+            return key;
+        }
+    }
+    return Key::Other;
+}
 
 // What a key stroke does.
 struct KeyDecision {

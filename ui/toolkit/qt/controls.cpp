@@ -96,22 +96,13 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
         widget->setCursor(toCursor(*spec.pointer));
     }
     widget->setEnabled(spec.enabled);
-    if (!spec.visible) {
-        widget->hide();
-    }
+    widget->setVisible(spec.visible);
     return widget;
 }
 
 void showCaption(QWidget& widget, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        button->setText(caption);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
-        frame->setTitle(caption);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        edit->setText(caption);
-    }
+    // Each kind's widget shows its caption as its text, but a frame, which shows it as its title.
+    widget.setProperty(qobject_cast<QGroupBox*>(&widget) != nullptr ? "title" : "text", caption);
 }
 
 int screenDpi() {

@@ -126,12 +126,11 @@ void FormWindow::openMenu(MenuId title) {
     bar_->setActiveAction(actions_.at(title));
     // Opened by the keyboard: its first item marked, as the menu walk marks it.
     QMenu* menu = actions_.at(title)->menu();
-    const QList<QAction*> items = menu->actions();
-    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
-        return !item->isSeparator() && item->isEnabled();
-    });
-    if (first != items.end()) {
-        menu->setActiveAction(*first);
+    for (QAction* item : menu->actions()) {
+        if (!item->isSeparator()) {
+            menu->setActiveAction(item);
+            break;
+        }
     }
 }
 

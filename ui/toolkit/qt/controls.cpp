@@ -46,11 +46,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Look& look,
             auto* option = new QRadioButton(parent);
             look.options.addButton(option);
             option->setChecked(spec.chosen);
-            QObject::connect(option, &QRadioButton::toggled, option, [report](bool on) {
-                if (on) {
-                    report();
-                }
-            });
+            QObject::connect(option, &QRadioButton::clicked, option, report);
             return option;
         }
         case ControlKind::Frame:

@@ -152,10 +152,6 @@ bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
     return key->isAccepted();
 }
 
-QWidget* FormWindow::widget() const {
-    return top_.get();
-}
-
 void FormWindow::showCaption(ControlId control, std::string_view caption) {
     qt::showCaption(*controls_.at(control), QString::fromUtf8(caption));
     controls_[control]->setAccessibleName(QString::fromUtf8(accessibleName(control)));

@@ -27,6 +27,7 @@
 //                                     text it is given, the same text again included
 //   state colours ................... yes: disabled text, and the highlight of menus and text
 
+#include <QMainWindow>
 #include <QPalette>
 #include <memory>
 #include <optional>
@@ -63,7 +64,7 @@ class FormWindow final : public BuiltWindow {
     void activate();
     [[nodiscard]] NativeHandle nativeHandle() const override;
 
-    [[nodiscard]] QWidget* widget() const;
+    [[nodiscard]] QWidget* widget() const { return top_.get(); }
     [[nodiscard]] QWidget* clientArea() const { return client_; }
     [[nodiscard]] QWidget* control(ControlId control) const { return controls_.at(control); }
     [[nodiscard]] QAction* action(MenuId item) const { return actions_.at(item); }
@@ -100,7 +101,7 @@ class FormWindow final : public BuiltWindow {
     // Declared before top_, so that they outlive the frames and menus that use them.
     const std::unique_ptr<QStyle> plainStyle_;
     std::unique_ptr<QStyle> menuStyle_;  // the bar's and its menus
-    std::unique_ptr<TopLevel> top_;
+    std::unique_ptr<QMainWindow> top_;   // a TopLevel
     QWidget* client_ = nullptr;
     QMenuBar* bar_ = nullptr;
     std::vector<QWidget*> controls_;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test through CTest, in two lanes at once:
-# - the debug build under AddressSanitizer and UndefinedBehaviorSanitizer and its tests;
-# - beside it, the Windows executable and its tests under Wine, the web page in headless
-#   Chromium and the engine's fuzzers. Their builds are small and their tests mostly wait on the
-#   clock (a two-minute random walk under Wine, one of a minute in the browser), so they fill
-#   the time the first lane leaves on the second core.
+# Installs what is missing, then builds and runs every test through CTest, in three lanes at once:
+# - the debug build under AddressSanitizer and UndefinedBehaviorSanitizer and its tests, then the
+#   engine's fuzzers;
+# - beside it, the Windows executable and its tests under Wine (a two-minute random walk among
+#   them);
+# - and the web page in headless browsers (a random walk of a minute among them).
+# The last two builds are small and their tests mostly wait on the clock, so they fill the time
+# the first lane leaves on the processor.
 # clang-tidy checks the debug and the Windows build while their tests run, which leave the
-# processor idle while they wait for windows. The second lane's output follows the first's; the
+# processor idle while they wait for windows. The other lanes' output follows the first's; the
 # command fails when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,17 +46,23 @@ run_presets() {
 }
 
 mkdir -p build
-beside_log=build/test-beside.log
-run_presets windows web fuzz >"${beside_log}" 2>&1 &
-beside=$!
-trap 'kill "${beside}" 2>/dev/null || true' EXIT
+beside=()
+for lane in windows web; do
+    run_presets "${lane}" >"build/test-${lane}.log" 2>&1 &
+    beside+=($!)
+done
+trap 'kill "${beside[@]}" 2>/dev/null || true' EXIT
 
 status=0
-run_presets dev || status=1
-wait "${beside}" || status=1
+run_presets dev fuzz || status=1
+for pid in "${beside[@]}"; do
+    wait "${pid}" || status=1
+done
 trap - EXIT
-echo "=== windows, web and fuzz, run beside the above (${beside_log}) ==="
-cat "${beside_log}"
+for lane in windows web; do
+    echo "=== ${lane}, run beside the above (build/test-${lane}.log) ==="
+    cat "build/test-${lane}.log"
+done
 # The same scenarios on every backend, side by side.
 echo "=== the conformance table ==="
 /usr/bin/python3 -B tests/conformance/table.py build/dev/conformance build/windows/conformance \

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/test_features.h"
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/desktop.h"
 #include "ui/toolkit/form_registry.h"
@@ -56,7 +57,9 @@ class HeadlessWindow final : public toolkit::BuiltWindow {
                    bool selectText) override;
     void openMenu(toolkit::MenuId title) override { openDrawnMenu(title); }
     void selectMenuBar() override { selectDrawnMenuBar(); }
-    [[nodiscard]] bool drawsMenus() const override { return true; }
+    [[nodiscard]] toolkit::BackendFeatures features() const override {
+        return toolkit::kTestFeatures<true>;
+    }
 
     // One line of text with a caret and a selection from `anchor_` to the caret.
     struct Line {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/test_features.h"
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
@@ -54,6 +55,9 @@ class RecordingWindow final : public toolkit::BuiltWindow {
     // Shown for the first time, the focus goes to the first place that takes it.
     void setVisible(bool visible) override;
     [[nodiscard]] toolkit::NativeHandle nativeHandle() const override;
+    [[nodiscard]] toolkit::BackendFeatures features() const override {
+        return toolkit::kTestFeatures<false>;
+    }
 
     // What the user does. Each throws std::logic_error for what the user cannot reach: a
     // disabled control, a name the layout lacks.

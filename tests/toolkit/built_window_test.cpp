@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/test_features.h"
+
 namespace sumora::toolkit {
 namespace {
 
@@ -62,6 +64,7 @@ class ShowingWindow final : public BuiltWindow {
     void setTitle(std::string_view /*title*/) override {}
     void setVisible(bool /*visible*/) override {}
     [[nodiscard]] NativeHandle nativeHandle() const override { return 0; }
+    [[nodiscard]] BackendFeatures features() const override { return kTestFeatures<false>; }
 
     std::vector<std::string> shown;
     std::map<ControlId, std::string> typed;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/test_features.h"
 #include "tests/toolkit/small_window.h"
 #include "ui/toolkit/built_window.h"
 
@@ -76,7 +77,7 @@ class DrawnWindow final : public BuiltWindow {
     void press(ControlId control) override { write("press " + controlSpec(control).name); }
     void openMenu(MenuId title) override { openDrawnMenu(title); }
     void selectMenuBar() override { selectDrawnMenuBar(); }
-    [[nodiscard]] bool drawsMenus() const override { return true; }
+    [[nodiscard]] BackendFeatures features() const override { return kTestFeatures<true>; }
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked,
                   bool dropped) override {
         write("menu " + (title ? spec().menu[*title].name : std::string("closed")) +

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,14 +137,26 @@ TEST(Keyboard, EachKeyAsksTheWindowForOneThing) {
     EXPECT_TRUE(window.requests.empty());
 }
 
-TEST(Keyboard, APlatformsCodeIsTheKeyItsTableGivesAndAnyOtherCodeIsOther) {
-    constexpr std::array<std::pair<int, Key>, 3> keys{
+TEST(KeyTable, APlatformsCodeIsItsKeyAndAnUnknownCodeIsOther) {
+    constexpr std::array<std::pair<int, Key>, 3> kTable{
         {{9, Key::Tab}, {13, Key::Enter}, {3, Key::Enter}}};
-    EXPECT_EQ(keyIn(keys, 9), Key::Tab);
-    EXPECT_EQ(keyIn(keys, 13), Key::Enter);
-    EXPECT_EQ(keyIn(keys, 3), Key::Enter);
-    EXPECT_EQ(keyIn(keys, 10), Key::Other);
-    EXPECT_EQ(keyIn(keys, 0), Key::Other);
+    EXPECT_EQ(keyIn(kTable, 9), Key::Tab);
+    EXPECT_EQ(keyIn(kTable, 3), Key::Enter);
+    EXPECT_EQ(keyIn(kTable, 10), Key::Other);
+    EXPECT_EQ(keyIn(std::array<std::pair<std::string_view, Key>, 1>{{{"F10", Key::F10}}},
+                    std::string_view("F10")),
+              Key::F10);
+}
+
+TEST(KeyTable, ATypedCharacterIsACharacterTheSpaceTheSpaceKeyAndAControlCharacterNone) {
+    EXPECT_EQ(typedStroke({.alt = true}, U'x'),
+              (KeyStroke{.key = Key::Character, .character = U'x', .alt = true}));
+    EXPECT_EQ(typedStroke({}, U'\u00e9'),
+              (KeyStroke{.key = Key::Character, .character = U'\u00e9'}));
+    EXPECT_EQ(typedStroke({.shift = true}, U' '), (KeyStroke{.key = Key::Space, .shift = true}));
+    // Ctrl+C and Esc.
+    EXPECT_EQ(typedStroke({.control = true}, U'\x03'), (KeyStroke{.control = true}));
+    EXPECT_EQ(typedStroke({}, U'\x1b'), KeyStroke{});
 }
 
 }  // namespace

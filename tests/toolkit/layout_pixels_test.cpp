@@ -69,6 +69,23 @@ TEST(LayoutPixels, APicturesPixelsAreOpaquePaletteColoursOrFullyTransparent) {
               (std::vector<std::uint32_t>{0xFF112233, 0, 0xFF000000, 0xFF112233, 0, 0}));
 }
 
+TEST(LayoutPixels, APicturesMaskSetsABitForEachTransparentPixelInPaddedRows) {
+    constexpr std::uint8_t kClear = IndexedImage::kTransparent;
+    // Three rows of nine: the left and right edge of the first, the middle of the second, and
+    // the whole third row (the last pixels left out of the data) transparent.
+    // clang-format off
+    const std::array<std::uint8_t, 22> indices{
+        kClear, 0, 0, 0, 0, 0, 0, 0, kClear,
+        0, 0, 0, 0, kClear, 0, 0, 0, 0,
+        kClear, kClear, 20, kClear};
+    // clang-format on
+    const IndexedImage image{.width = 9, .height = 3, .pixels = indices};
+    EXPECT_EQ(transparencyMask(image, 16),
+              (std::vector<std::uint8_t>{0x80, 0x80, 0x08, 0, 0xFF, 0x80}));
+    EXPECT_EQ(transparencyMask(image, 32),
+              (std::vector<std::uint8_t>{0x80, 0x80, 0, 0, 0x08, 0, 0, 0, 0xFF, 0x80, 0, 0}));
+}
+
 TEST(LayoutPixels, EachAlignmentPicksItsOwnValue) {
     EXPECT_EQ(byAlignment(Alignment::Left, 'l', 'r', 'c'), 'l');
     EXPECT_EQ(byAlignment(Alignment::Right, 'l', 'r', 'c'), 'r');

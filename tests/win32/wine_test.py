@@ -452,6 +452,18 @@ class MainWindow(WineTest):
         self.driver("click", "frmSumora", MAIN, "cmd3x7")
         self.assertEqual(self.text(MAIN, "frmSumora", "txtResult"), " 10")
         self.assertGreater(int(self.driver("changes", str(first + 1))), first)
+        # A real click, Right, and a second click soon after the first, which the system reports
+        # as a double click: two clicks all the same, each read out, the focus on the button again.
+        main = self.dump("frmSumora", MAIN)
+        self.activate(MAIN)
+        self.driver("watch", "frmSumora", MAIN, "txtResult")
+        c = main["by_name"]["cmd3x7"]["rect"]
+        x, y = main["client"][0] + c[0] + c[2] // 2, main["client"][1] + c[1] + c[3] // 2
+        subprocess.run(["xdotool", *DESKTOP.pointer_moves(x, y), "click", "1", "key", "Right",
+                        "click", "1"], env=DESKTOP.env, check=True, timeout=20)
+        self.assertEqual(int(self.driver("changes", "2")), 2)
+        self.assertEqual((self.focus(), self.text(MAIN, "frmSumora", "txtResult")),
+                         ("cmd3x7", " 10"))
 
     def test_modes_operations_and_typing(self):
         self.launch()

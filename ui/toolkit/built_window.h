@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/toolkit/backend_features.h"
 #include "ui/toolkit/keyboard.h"
 #include "ui/toolkit/layout.h"
 #include "ui/toolkit/menu_walk.h"
@@ -82,6 +83,8 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // Whether a press of the pointer on the control gives it the focus, as a click does.
     [[nodiscard]] bool pressTakesFocus(ControlId control) const;
     [[nodiscard]] bool isShown() const { return shown_; }
+    // Whether the window has been shown at all since it was built.
+    [[nodiscard]] bool shownBefore() const { return shownBefore_; }
     [[nodiscard]] bool isActive() const { return active_; }
     // The desktop's word: the window is shown or hidden, active or not.
     void setShown(bool shown);
@@ -132,10 +135,12 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // says (activated).
     virtual void showActive(bool /*active*/) {}
 
+    // What the backend makes of the contract (backend_features.h).
+    [[nodiscard]] virtual BackendFeatures features() const = 0;
     // Whether the backend draws its menus (the core's walk then runs them all the way); a backend
     // with the platform's menus draws only the selected bar, and is asked to open a menu as soon
     // as one drops down.
-    [[nodiscard]] virtual bool drawsMenus() const { return false; }
+    [[nodiscard]] bool drawsMenus() const { return supports(features(), Feature::DrawnMenus); }
     // Opens the menu as the keyboard opens it, or selects the bar, for a backend that draws its
     // menus.
     void openDrawnMenu(MenuId title);

@@ -256,6 +256,13 @@ KeyStroke strokeOf(Arrow arrow) {
     return {.key = kKeys.at(static_cast<std::size_t>(arrow))};
 }
 
+KeyStroke typedStroke(KeyStroke stroke, char32_t character) {
+    const bool printable = character > U' ';
+    stroke.key = character == U' ' ? Key::Space : (printable ? Key::Character : Key::Other);
+    stroke.character = printable ? character : 0;
+    return stroke;
+}
+
 void Keyboard::focusFirst(KeyboardTarget& target) const {
     if (const std::optional<ControlId> first = walk_.first(availableIn(target))) {
         target.moveFocus(*first, FocusReason::First, false);

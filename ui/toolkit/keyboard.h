@@ -8,11 +8,8 @@
 // into one KeyStroke, hands it to Keyboard::handle, carries out the decision through its
 // KeyboardTarget and leaves to its control only what is left to it.
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ui/toolkit/access_keys.h"
@@ -58,6 +55,18 @@ enum class Key {
     Other,
 };
 
+// The Key of a platform's key code in a backend's table of the keys it translates; Key::Other for
+// a code that the table does not hold.
+template <typename Table, typename Code>
+[[nodiscard]] constexpr Key keyIn(const Table& table, const Code& code) {
+    for (const auto& [known, key] : table) {
+        if (known == code) {
+            return key;
+        }
+    }
+    return Key::Other;
+}
+
 struct KeyStroke {
     Key key = Key::Other;
     char32_t character = 0;  // for Key::Character: as typed, letters of either case
@@ -73,17 +82,9 @@ struct KeyStroke {
 // The arrow key's stroke, without modifiers.
 [[nodiscard]] KeyStroke strokeOf(Arrow arrow);
 
-// A platform's key code as a Key, from the backend's table of the keys it translates; any code
-// that the table does not hold is Key::Other, which the core leaves to the platform.
-template <typename Code, std::size_t N>
-[[nodiscard]] constexpr Key keyIn(const std::array<std::pair<Code, Key>, N>& keys, Code code) {
-    for (const auto& [known, key] : keys) {
-        if (known == code) {
-            return key;
-        }
-    }
-    return Key::Other;
-}
+// A character that the platform reports typed, with the modifiers of `stroke`: the space is the
+// space key, a control character (below U+0020: Ctrl with a letter, Esc) is no character.
+[[nodiscard]] KeyStroke typedStroke(KeyStroke stroke, char32_t character);
 
 // What a key stroke does.
 struct KeyDecision {

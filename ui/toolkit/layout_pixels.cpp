@@ -50,4 +50,19 @@ std::vector<std::uint32_t> argbPixels(const IndexedImage& image) {
     return argb;
 }
 
+std::vector<std::uint8_t> transparencyMask(const IndexedImage& image, int rowBits) {
+    const auto width = static_cast<std::size_t>(image.width);
+    const auto bits = static_cast<std::size_t>(rowBits);
+    const std::size_t stride = (width + bits - 1) / bits * bits / 8;
+    const std::vector<std::uint32_t> argb = argbPixels(image);
+    std::vector<std::uint8_t> mask(stride * static_cast<std::size_t>(image.height), 0);
+    for (std::size_t at = 0; at < argb.size(); ++at) {
+        if (argb[at] == 0) {
+            const std::size_t x = at % width;
+            mask[at / width * stride + x / 8] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
+        }
+    }
+    return mask;
+}
+
 }  // namespace sumora::toolkit

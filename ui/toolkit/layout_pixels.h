@@ -33,4 +33,9 @@ namespace sumora::toolkit {
 // opaque.
 [[nodiscard]] std::vector<std::uint32_t> argbPixels(const IndexedImage& image);
 
+// Where the picture is transparent (a pixel that argbPixels gives as 0), one bit a pixel, the
+// highest bit of a byte first, row by row, each row padded with clear bits to a multiple of
+// `rowBits` (8, 16, 32): the mask of a platform's monochrome bitmap.
+[[nodiscard]] std::vector<std::uint8_t> transparencyMask(const IndexedImage& image, int rowBits);
+
 }  // namespace sumora::toolkit

@@ -36,6 +36,7 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/qt/controls.h"
+#include "ui/toolkit/qt/features.h"
 
 class QAction;
 class QEvent;
@@ -63,6 +64,7 @@ class FormWindow final : public BuiltWindow {
     // Raises the window and makes it the active one.
     void activate();
     [[nodiscard]] NativeHandle nativeHandle() const override;
+    [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
 
     [[nodiscard]] QWidget* widget() const { return top_.get(); }
     [[nodiscard]] QWidget* clientArea() const { return client_; }

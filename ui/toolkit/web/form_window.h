@@ -28,6 +28,7 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/desktop.h"
+#include "ui/toolkit/web/features.h"
 #include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
 
@@ -73,7 +74,7 @@ class FormWindow final : public BuiltWindow {
     void showChosen(ControlId option) override;
     void openMenu(MenuId title) override { openDrawnMenu(title); }
     void selectMenuBar() override { selectDrawnMenuBar(); }
-    [[nodiscard]] bool drawsMenus() const override { return true; }
+    [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
     void showActive(bool active) override;
 

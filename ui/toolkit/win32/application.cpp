@@ -9,13 +9,11 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <optional>
 
 #include "ui/toolkit/form_registry.h"
 #include "ui/toolkit/project.h"
 #include "ui/toolkit/win32/failure.h"
 #include "ui/toolkit/win32/form_window.h"
-#include "ui/toolkit/win32/key_stroke.h"
 
 namespace sumora::toolkit {
 
@@ -62,10 +60,8 @@ bool handled(const MSG& message) {
         (thread.flags & GUI_INMENUMODE) != 0) {
         return false;
     }
-    if (const std::optional<KeyStroke> stroke = win32::keyStroke(message)) {
-        if (window->key(*stroke)) {
-            return true;
-        }
+    if (window->keyMessage(message)) {
+        return true;
     }
     MSG copy = message;
     return IsDialogMessageW(window->handle(), &copy) != FALSE;
@@ -94,12 +90,9 @@ int run() {
 void start(const ProjectDescription& project, int /*argc*/, char** /*argv*/) {
     int status = 0;
     try {
-        INITCOMMONCONTROLSEX controls{};
-        controls.dwSize = sizeof controls;
-        controls.dwICC = ICC_STANDARD_CLASSES;
-        if (InitCommonControlsEx(&controls) == FALSE) {
-            win32::failWithLastError("could not load the common controls");
-        }
+        const INITCOMMONCONTROLSEX controls{.dwSize = sizeof(INITCOMMONCONTROLSEX),
+                                            .dwICC = ICC_STANDARD_CLASSES};
+        win32::orFail(InitCommonControlsEx(&controls), "could not load the common controls");
         FormWindow::registerClass();
         Win32Backend backend;
         FormRegistry registry(project, backend);

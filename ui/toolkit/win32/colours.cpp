@@ -9,10 +9,7 @@ namespace sumora::toolkit::win32 {
 HBRUSH Colours::brush(Colour colour) {
     auto found = brushes_.find(colour);
     if (found == brushes_.end()) {
-        BrushHandle made(CreateSolidBrush(colour));
-        if (!made) {
-            failWithLastError("could not create a brush");
-        }
+        BrushHandle made(orFail(CreateSolidBrush(colour), "could not create a brush"));
         found = brushes_.emplace(colour, std::move(made)).first;
     }
     return found->second.get();

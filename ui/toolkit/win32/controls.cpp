@@ -21,11 +21,12 @@ struct ControlClass {
 ControlClass controlClass(const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::CommandButton:
-            // No default push button: the core gives Enter to the focused one.
-            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+            // No default push button: the core gives Enter to the focused one. BS_NOTIFY: the
+            // button reports the focus it takes (BN_SETFOCUS), and a double click as one.
+            return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP, 0};
         case ControlKind::OptionButton:
             // Not an automatic one: the window checks the option that the core chose.
-            return {L"BUTTON", BS_RADIOBUTTON, 0};
+            return {L"BUTTON", BS_RADIOBUTTON | BS_NOTIFY, 0};
         case ControlKind::TextBox: {
             const auto align = byAlignment<DWORD>(c.alignment, ES_LEFT, ES_RIGHT, ES_CENTER);
             return {L"EDIT", align | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
@@ -43,8 +44,7 @@ ControlClass controlClass(const ControlSpec& c) {
 }
 
 // What a kind needs once it exists; false when the system refuses it.
-bool finish(HWND child, const WindowSpec& spec, ControlId id) {
-    const ControlSpec& c = spec.controls[id];
+bool finish(HWND child, const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::OptionButton:
             // Windows reports a click when an unchecked option merely gets the focus; only a
@@ -59,9 +59,9 @@ bool finish(HWND child, const WindowSpec& spec, ControlId id) {
             return true;
         case ControlKind::TextBox:
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-            return paintDisabledTextHere(child);
+            [[fallthrough]];
         case ControlKind::Frame:
-            return paintFrameHere(child);
+            return paintHere(child, c);
         case ControlKind::CommandButton:
         case ControlKind::Label:
             break;
@@ -80,20 +80,16 @@ HWND createControl(HWND window, const WindowSpec& spec, ControlId id) {
         CreateWindowExW(cls.exStyle, cls.name, widen(c.caption).c_str(), style, 0, 0, 0, 0, window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlCommand(id))),
                         GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr || !finish(child, spec, id)) {
+    if (child == nullptr || !finish(child, c)) {
         failWithLastError("could not create the control " + c.name + " of " + spec.name);
     }
     return child;
 }
 
 void stackControls(const WindowSpec& spec, const std::vector<HWND>& controls) {
-    // A window lists its children from the front to the back.
-    const std::vector<ControlId> backToFront = stackingOrder(spec);
-    const std::vector<ControlId> frontToBack(backToFront.rbegin(), backToFront.rend());
-    HWND above = HWND_TOP;
-    for (const ControlId id : frontToBack) {
-        SetWindowPos(controls[id], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = controls[id];
+    // Each one brought to the top, from the back to the front: the last is the frontmost.
+    for (const ControlId id : stackingOrder(spec)) {
+        SetWindowPos(controls[id], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

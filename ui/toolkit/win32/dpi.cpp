@@ -16,13 +16,10 @@ Function user32Function(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
 }
 
-using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-using AdjustForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-
 }  // namespace
 
 int dpiForWindow(HWND window) {
-    static const auto getDpiForWindow = user32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+    static const auto getDpiForWindow = user32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
     if (getDpiForWindow != nullptr) {
         const UINT dpi = getDpiForWindow(window);
         if (dpi != 0) {
@@ -36,7 +33,7 @@ int dpiForWindow(HWND window) {
 
 RECT windowRectForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu, int dpi) {
     static const auto adjustForDpi =
-        user32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+        user32Function<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, width, height};
     const BOOL menu = hasMenu ? TRUE : FALSE;
     if (adjustForDpi == nullptr ||

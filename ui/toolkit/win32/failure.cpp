@@ -47,8 +47,4 @@ void fail(std::string_view what, DWORD error) {
     std::exit(1);
 }
 
-void failWithLastError(std::string_view what) {
-    fail(what, GetLastError());
-}
-
 }  // namespace sumora::toolkit::win32

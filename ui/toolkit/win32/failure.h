@@ -15,6 +15,17 @@ namespace sumora::toolkit::win32 {
 [[noreturn]] void fail(std::string_view what, DWORD error);
 
 // fail() with the calling thread's last error.
-[[noreturn]] void failWithLastError(std::string_view what);
+[[noreturn]] inline void failWithLastError(std::string_view what) {
+    fail(what, GetLastError());
+}
+
+// What a system call returned, unless it failed (a null handle, FALSE, 0): then failWithLastError.
+template <typename Result>
+Result orFail(Result result, std::string_view what) {
+    if (!result) {
+        failWithLastError(what);
+    }
+    return result;
+}
 
 }  // namespace sumora::toolkit::win32

@@ -17,10 +17,7 @@ bool systemHasFace(std::string_view face) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     std::wcsncpy(wanted.lfFaceName, widen(face).c_str(), LF_FACESIZE - 1);
     bool found = false;
-    const ScreenDc screen(GetDC(nullptr));
-    if (!screen) {
-        failWithLastError("could not read the screen's fonts");
-    }
+    const ScreenDc screen(orFail(GetDC(nullptr), "could not read the screen's fonts"));
     EnumFontFamiliesExW(
         screen.get(), &wanted,
         [](const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
@@ -42,11 +39,7 @@ FontHandle makeFont(const Font& font, int dpi) {
     log.lfCharSet = static_cast<BYTE>(font.charset);
     log.lfQuality = DEFAULT_QUALITY;
     std::wcsncpy(log.lfFaceName, widen(font.face).c_str(), LF_FACESIZE - 1);
-    FontHandle made(CreateFontIndirectW(&log));
-    if (!made) {
-        failWithLastError("could not create the font " + font.face);
-    }
-    return made;
+    return FontHandle(orFail(CreateFontIndirectW(&log), "could not create the font " + font.face));
 }
 
 }  // namespace

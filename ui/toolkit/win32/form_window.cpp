@@ -1,17 +1,15 @@
 #include "ui/toolkit/win32/form_window.h"
 
-#include <commctrl.h>
-
 #include <optional>
 #include <utility>
 
 #include "ui/toolkit/access_keys.h"
 #include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/native_ids.h"
-#include "ui/toolkit/win32/command_ids.h"
 #include "ui/toolkit/win32/controls.h"
 #include "ui/toolkit/win32/dpi.h"
 #include "ui/toolkit/win32/failure.h"
+#include "ui/toolkit/win32/key_stroke.h"
 #include "ui/toolkit/win32/menu_bar.h"
 #include "ui/toolkit/win32/pictures.h"
 #include "ui/toolkit/win32/wide_text.h"
@@ -31,21 +29,22 @@ DWORD windowExStyle(WindowFrame frame) {
 }  // namespace
 
 FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
-    : BuiltWindow(std::move(spec), events),
-      style_(windowStyle(this->spec().frame)),
-      exStyle_(windowExStyle(this->spec().frame)),
-      pointers_(this->spec().controls.size()),
-      menu_(makeMenuBar(this->spec())) {
+    : BuiltWindow(std::move(spec), events), menu_(makeMenuBar(this->spec()).release()) {
     const WindowSpec& layout = this->spec();
-    // The window procedure takes the handle into window_ at WM_NCCREATE.
-    if (CreateWindowExW(exStyle_, kWindowClass.data(), widen(layout.title).c_str(), style_, 0, 0, 0,
-                        0, owner, menu_.get(), GetModuleHandleW(nullptr), this) == nullptr) {
-        failWithLastError("could not create the window " + layout.name);
-    }
-    dpi_ = dpiForWindow(handle());
+    const HWND window =
+        orFail(CreateWindowExW(windowExStyle(layout.frame), kWindowClass.data(),
+                               widen(layout.title).c_str(), windowStyle(layout.frame), 0, 0, 0, 0,
+                               owner, menu_, GetModuleHandleW(nullptr), nullptr),
+               "could not create the window " + layout.name);
+    window_.reset(window);
+    // From here on the window procedure hands the window's messages to this object.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    dpi_ = dpiForWindow(window);
     createIcons();
     for (ControlId id = 0; id < layout.controls.size(); ++id) {
         controls_.push_back(createControl(handle(), layout, id));
+        const PointerImage* pointer = layout.controls[id].pointer;
+        pointers_.push_back(pointer != nullptr ? mousePointer(*pointer) : IconHandle{});
     }
     stackControls(layout, controls_);
     if (const std::optional<ControlId> chosen = chosenOption()) {
@@ -55,13 +54,6 @@ FormWindow::FormWindow(WindowSpec spec, HWND owner, WindowEvents& events)
     const PixelRect place = windowPixels(layout, dpi_);
     SetWindowPos(handle(), nullptr, place.x, place.y, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-}
-
-FormWindow::~FormWindow() {
-    // The menu has its own owner; a window would destroy its menu with itself.
-    if (window_) {
-        SetMenu(handle(), nullptr);
-    }
 }
 
 void FormWindow::createIcons() {
@@ -74,18 +66,13 @@ void FormWindow::createIcons() {
         SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
-    for (ControlId id = 0; id < layout.controls.size(); ++id) {
-        if (layout.controls[id].pointer != nullptr) {
-            pointers_[id] = mousePointer(*layout.controls[id].pointer);
-        }
-    }
 }
 
 void FormWindow::applyDpi() {
     const WindowSpec& layout = spec();
     const auto [x, y, width, height] = windowPixels(layout, dpi_);
-    const RECT frame =
-        windowRectForClient(width, height, style_, exStyle_, static_cast<bool>(menu_), dpi_);
+    const RECT frame = windowRectForClient(width, height, windowStyle(layout.frame),
+                                           windowExStyle(layout.frame), menu_ != nullptr, dpi_);
     SetWindowPos(handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     // A menu bar that wraps onto a second line takes from the client area: give it back.
@@ -138,12 +125,11 @@ void FormWindow::setVisible(bool visible) {
         setShown(false);
         return;
     }
-    const bool first = !shown_ && GetWindow(handle(), GW_OWNER) == nullptr;
+    const bool first = !shownBefore() && GetWindow(handle(), GW_OWNER) == nullptr;
     ShowWindow(handle(), first ? SW_SHOWDEFAULT : SW_SHOW);
     if (first) {
         UpdateWindow(handle());
     }
-    shown_ = true;
     setShown(true);
     SetForegroundWindow(handle());
 }
@@ -165,11 +151,17 @@ void FormWindow::showText(ControlId id, std::string_view text) {
 }
 
 void FormWindow::showChecked(MenuId item, bool checked) {
-    showMenuCheck(menu_.get(), item, checked);
+    showMenuCheck(menu_, item, checked);
 }
 
-std::optional<ControlId> FormWindow::focused() const {
-    return idOf(controls_, GetFocus());
+bool FormWindow::keyMessage(const MSG& message) {
+    const std::optional<KeyStroke> stroke = keyStroke(message);
+    const std::optional<ControlId> to = idOf(controls_, message.hwnd);
+    // A key goes to the focused control: where the system has the focus, the core has it too.
+    if (stroke && to) {
+        noteFocus(*to);
+    }
+    return stroke && key(*stroke);
 }
 
 void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
@@ -185,9 +177,7 @@ void FormWindow::showFocus(ControlId id, FocusReason reason, bool selectText) {
 
 void FormWindow::selectMenuBar() {
     // The system's menu mode with no letter: the first title marked, its menu not dropped.
-    if (PostMessageW(handle(), WM_SYSCOMMAND, SC_KEYMENU, 0) == FALSE) {
-        failWithLastError("could not select the menu bar");
-    }
+    orFail(PostMessageW(handle(), WM_SYSCOMMAND, SC_KEYMENU, 0), "could not select the menu bar");
 }
 
 void FormWindow::openMenu(MenuId title) {

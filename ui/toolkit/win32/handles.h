@@ -13,9 +13,7 @@ namespace sumora::toolkit::win32 {
 // How each kind of handle is freed.
 struct Free {
     void operator()(HWND h) const { DestroyWindow(h); }
-    void operator()(HFONT h) const { DeleteObject(h); }
-    void operator()(HBRUSH h) const { DeleteObject(h); }
-    void operator()(HBITMAP h) const { DeleteObject(h); }
+    void operator()(HGDIOBJ h) const { DeleteObject(h); }  // fonts, brushes and bitmaps
     void operator()(HMENU h) const { DestroyMenu(h); }
     // Icons and cursors made by CreateIconIndirect or loaded without LR_SHARED: DestroyIcon frees
     // both kinds.

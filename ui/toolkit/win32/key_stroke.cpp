@@ -1,6 +1,5 @@
 #include "ui/toolkit/win32/key_stroke.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,22 +16,9 @@ constexpr std::array<std::pair<WPARAM, Key>, 12> kKeys{{
     {VK_UP, Key::Up}, {VK_DOWN, Key::Down}, {VK_LEFT, Key::Left}, {VK_RIGHT, Key::Right},
     {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown}, {VK_HOME, Key::Home}, {VK_END, Key::End},
 }};
+// The keys that select the menu bar; every other key with Alt comes as WM_SYSCHAR.
+constexpr std::array<std::pair<WPARAM, Key>, 2> kMenuKeys{{{VK_F10, Key::F10}, {VK_MENU, Key::Alt}}};
 // clang-format on
-
-Key virtualKey(WPARAM key) {
-    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
-                                     [key](const auto& known) { return known.first == key; });
-    return found == kKeys.end() ? Key::Other : found->second;
-}
-
-// A typed character. A space is the space key; the control characters (Ctrl+letter, Esc) are no
-// characters.
-Key typedKey(WPARAM character) {
-    if (character == L' ') {
-        return Key::Space;
-    }
-    return character < 0x20 ? Key::Other : Key::Character;
-}
 
 }  // namespace
 
@@ -40,17 +26,13 @@ std::optional<KeyStroke> keyStroke(const MSG& message) {
     KeyStroke stroke{.shift = GetKeyState(VK_SHIFT) < 0, .control = GetKeyState(VK_CONTROL) < 0};
     switch (message.message) {
         case WM_KEYDOWN:
-            stroke.key = virtualKey(message.wParam);
+            stroke.key = keyIn(kKeys, message.wParam);
             stroke.alt = GetKeyState(VK_MENU) < 0;
             return stroke;
         case WM_SYSKEYDOWN:
-            // The keys that select the menu bar; every other key with Alt comes as WM_SYSCHAR.
-            if (message.wParam != VK_F10 && message.wParam != VK_MENU) {
-                return std::nullopt;
-            }
-            stroke.key = message.wParam == VK_F10 ? Key::F10 : Key::Alt;
+            stroke.key = keyIn(kMenuKeys, message.wParam);
             stroke.alt = (message.lParam & kAltDown) != 0;
-            return stroke;
+            return stroke.key == Key::Other ? std::nullopt : std::optional(stroke);
         case WM_SYSKEYUP:
         case WM_KEYUP:
             if (message.wParam != VK_MENU) {
@@ -64,11 +46,7 @@ std::optional<KeyStroke> keyStroke(const MSG& message) {
             stroke.alt = (message.lParam & kAltDown) != 0;
             [[fallthrough]];
         case WM_CHAR:
-            stroke.key = typedKey(message.wParam);
-            if (stroke.key == Key::Character) {
-                stroke.character = static_cast<char32_t>(message.wParam);
-            }
-            return stroke;
+            return typedStroke(stroke, static_cast<char32_t>(message.wParam));
         default:
             return std::nullopt;
     }

@@ -10,20 +10,13 @@
 namespace sumora::toolkit::win32 {
 
 MenuHandle makeMenuBar(const WindowSpec& spec) {
-    MenuHandle bar;
     if (spec.menu.empty()) {
-        return bar;
+        return {};
     }
-    bar.reset(CreateMenu());
-    if (!bar) {
-        failWithLastError("could not create the menu bar of " + spec.name);
-    }
+    MenuHandle bar(orFail(CreateMenu(), "could not create the menu bar of " + spec.name));
     // Each entry appended, or a failure that names it.
     const auto added = [&spec](MenuId id, bool done) {
-        if (!done) {
-            failWithLastError("could not add the menu entry " + spec.menu[id].name + " of " +
-                              spec.name);
-        }
+        orFail(done, "could not add the menu entry " + spec.menu[id].name + " of " + spec.name);
     };
     for (const MenuTitle& title : menuTitles(spec.menu)) {
         // A popup belongs to the bar once appended, and goes with it.

@@ -36,7 +36,7 @@ Canvas prepare(HWND control, HDC dc) {
 
 // The etched border, and the caption on its top edge a little in from the corner, on the
 // background colour that hides the line beneath it.
-void paintFrame(HWND frame, HDC dc, const Canvas& canvas) {
+void paintFrame(HWND frame, HDC dc, const Canvas& canvas, UINT /*align*/) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const std::wstring caption = windowText(frame);
@@ -50,34 +50,28 @@ void paintFrame(HWND frame, HDC dc, const Canvas& canvas) {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE);
 }
 
-// The text where the EDIT control puts it, in the system's grey where that is readable on the
-// field, else in the colour nearest to it that is.
-void paintDisabledText(HWND box, HDC dc, const Canvas& canvas) {
+// The text where the EDIT control puts it (`align`: DT_LEFT, DT_RIGHT or DT_CENTER), in the
+// system's grey where that is readable on the field, else in the colour nearest to it that is.
+void paintDisabledText(HWND box, HDC dc, const Canvas& canvas, UINT align) {
     LOGBRUSH field{};
     GetObjectW(canvas.background, sizeof field, &field);
-    const StateColours colours = stateColours({.disabledField = field.lbColor,
-                                               .disabledText = GetSysColor(COLOR_GRAYTEXT),
-                                               .text = GetSysColor(COLOR_WINDOWTEXT),
-                                               .highlight = GetSysColor(COLOR_HIGHLIGHT),
-                                               .highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT)});
-    SetTextColor(dc, colours.disabledText);
+    // The highlight is the system's here (menus, selected text): only the text's colour is asked.
+    SetTextColor(dc, stateColours({.disabledField = field.lbColor,
+                                   .disabledText = GetSysColor(COLOR_GRAYTEXT),
+                                   .text = GetSysColor(COLOR_WINDOWTEXT)})
+                         .disabledText);
     SetBkMode(dc, TRANSPARENT);
     RECT text{};
     SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    const auto style = GetWindowLongPtrW(box, GWL_STYLE);
-    const UINT align = (style & ES_RIGHT) != 0    ? DT_RIGHT
-                       : (style & ES_CENTER) != 0 ? DT_CENTER
-                                                  : DT_LEFT;
     const std::wstring shown = windowText(box);
     DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &text,
               DT_SINGLELINE | DT_NOPREFIX | align);
 }
 
-enum class Painted : UINT_PTR { Frame, DisabledText };
-
+// The subclass of a control painted here, by its kind, with the alignment of its text.
 LRESULT CALLBACK paintedHere(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                             UINT_PTR kind, DWORD_PTR /*data*/) {
-    const bool frame = kind == static_cast<UINT_PTR>(Painted::Frame);
+                             UINT_PTR kind, DWORD_PTR align) {
+    const bool frame = kind == static_cast<UINT_PTR>(ControlKind::Frame);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, &paintedHere, kind);
     } else if (frame || IsWindowEnabled(control) == FALSE) {
@@ -88,7 +82,7 @@ LRESULT CALLBACK paintedHere(HWND control, UINT message, WPARAM wParam, LPARAM l
             PAINTSTRUCT painting{};
             const HDC dc = BeginPaint(control, &painting);
             const Canvas canvas = prepare(control, dc);
-            (frame ? paintFrame : paintDisabledText)(control, dc, canvas);
+            (frame ? paintFrame : paintDisabledText)(control, dc, canvas, static_cast<UINT>(align));
             SelectObject(dc, canvas.previousFont);
             EndPaint(control, &painting);
             return 0;
@@ -99,14 +93,10 @@ LRESULT CALLBACK paintedHere(HWND control, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool paintFrameHere(HWND groupBox) {
-    return SetWindowSubclass(groupBox, &paintedHere, static_cast<UINT_PTR>(Painted::Frame), 0) !=
+bool paintHere(HWND control, const ControlSpec& spec) {
+    const UINT align = byAlignment<UINT>(spec.alignment, DT_LEFT, DT_RIGHT, DT_CENTER);
+    return SetWindowSubclass(control, &paintedHere, static_cast<UINT_PTR>(spec.kind), align) !=
            FALSE;
-}
-
-bool paintDisabledTextHere(HWND textBox) {
-    return SetWindowSubclass(textBox, &paintedHere, static_cast<UINT_PTR>(Painted::DisabledText),
-                             0) != FALSE;
 }
 
 }  // namespace sumora::toolkit::win32

@@ -8,10 +8,12 @@
 
 #include <windows.h>
 
+#include "ui/toolkit/layout.h"
+
 namespace sumora::toolkit::win32 {
 
-// Each takes over the painting of the control; false when the system refuses.
-[[nodiscard]] bool paintFrameHere(HWND groupBox);
-[[nodiscard]] bool paintDisabledTextHere(HWND textBox);
+// Takes over the painting of a frame's group box, or of a text box's EDIT control while it is
+// disabled; false when the system refuses.
+[[nodiscard]] bool paintHere(HWND control, const ControlSpec& spec);
 
 }  // namespace sumora::toolkit::win32

@@ -1,6 +1,7 @@
 #include "ui/toolkit/win32/pictures.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "ui/toolkit/layout_pixels.h"
@@ -13,66 +14,48 @@ namespace {
 // A colour bitmap (transparent pixels black) and an AND mask (transparent pixels set): the
 // screen shows through where the mask is set, and no pixel inverts it.
 IconHandle makeIconOrPointer(const IndexedImage& image, bool icon, int hotX, int hotY) {
-    const int width = image.width;
-    const int height = image.height;
-    // 0xAARRGGBB is also the layout of a 32-bit bitmap's pixel.
+    // 0xAARRGGBB is also the layout of a 32-bit bitmap's pixel; monochrome rows are padded to
+    // 16 bits.
     const std::vector<std::uint32_t> argb = argbPixels(image);
-    // Monochrome rows are padded to 16 bits.
-    const auto maskStride = static_cast<std::size_t>((width + 15) / 16) * 2;
-    std::vector<std::uint8_t> mask(maskStride * static_cast<std::size_t>(height), 0);
-    for (std::size_t at = 0; at < argb.size(); ++at) {
-        const std::size_t x = at % static_cast<std::size_t>(width);
-        if (argb[at] == 0) {
-            mask[(at / static_cast<std::size_t>(width)) * maskStride + x / 8] |=
-                static_cast<std::uint8_t>(0x80U >> (x % 8));
-        }
-    }
-    const BitmapHandle colour(CreateBitmap(width, height, 1, 32, argb.data()));
-    const BitmapHandle maskBitmap(CreateBitmap(width, height, 1, 1, mask.data()));
+    const std::vector<std::uint8_t> mask = transparencyMask(image, 16);
+    const BitmapHandle colour(CreateBitmap(image.width, image.height, 1, 32, argb.data()));
+    const BitmapHandle maskBitmap(CreateBitmap(image.width, image.height, 1, 1, mask.data()));
     if (!colour || !maskBitmap) {
         return {};
     }
 
-    ICONINFO iconInfo{};
-    iconInfo.fIcon = icon ? TRUE : FALSE;
-    iconInfo.xHotspot = static_cast<DWORD>(hotX);
-    iconInfo.yHotspot = static_cast<DWORD>(hotY);
-    iconInfo.hbmMask = maskBitmap.get();
-    iconInfo.hbmColor = colour.get();
+    ICONINFO iconInfo{.fIcon = icon ? TRUE : FALSE,
+                      .xHotspot = static_cast<DWORD>(hotX),
+                      .yHotspot = static_cast<DWORD>(hotY),
+                      .hbmMask = maskBitmap.get(),
+                      .hbmColor = colour.get()};
     return IconHandle(CreateIconIndirect(&iconInfo));
 }
 
-HICON fromResource(int id, UINT type, int width, int height) {
-    if (id == 0) {
-        return nullptr;
+// The resource's picture (an icon of the size asked for, a pointer of the system's size), else the
+// one drawn from the image; a failure ends the program with a message.
+IconHandle picture(const IndexedImage& image, int resource, UINT type, SIZE size, POINT hot,
+                   std::string_view what) {
+    IconHandle made(resource == 0 ? nullptr
+                                  : static_cast<HICON>(LoadImageW(
+                                        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), type,
+                                        size.cx, size.cy, size.cx == 0 ? LR_DEFAULTSIZE : 0)));
+    if (!made) {
+        made = makeIconOrPointer(image, type == IMAGE_ICON, hot.x, hot.y);
     }
-    const UINT size = width == 0 ? LR_DEFAULTSIZE : 0;
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), type, width, height, size));
+    return IconHandle(orFail(made.release(), what));
 }
 
 }  // namespace
 
 IconHandle windowIcon(const IndexedImage& image, int width, int height) {
-    IconHandle icon(fromResource(image.resourceId, IMAGE_ICON, width, height));
-    if (!icon) {
-        icon = makeIconOrPointer(image, true, 0, 0);
-    }
-    if (!icon) {
-        failWithLastError("could not make the window icon");
-    }
-    return icon;
+    return picture(image, image.resourceId, IMAGE_ICON, {width, height}, {},
+                   "could not make the window icon");
 }
 
 IconHandle mousePointer(const PointerImage& pointer) {
-    IconHandle cursor(fromResource(pointer.resourceId, IMAGE_CURSOR, 0, 0));
-    if (!cursor) {
-        cursor = makeIconOrPointer(pointer.image, false, pointer.hotX, pointer.hotY);
-    }
-    if (!cursor) {
-        failWithLastError("could not make a mouse pointer");
-    }
-    return cursor;
+    return picture(pointer.image, pointer.resourceId, IMAGE_CURSOR, {},
+                   {pointer.hotX, pointer.hotY}, "could not make a mouse pointer");
 }
 
 }  // namespace sumora::toolkit::win32

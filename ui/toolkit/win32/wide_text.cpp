@@ -2,27 +2,31 @@
 
 namespace sumora::toolkit::win32 {
 
-std::wstring widen(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, result.data(), length);
+namespace {
+
+// The system's conversions measure first (no room given: the length they need), then convert into
+// the room made; nothing for an empty text, which they refuse.
+template <typename Text, typename Convert>
+Text converted(Convert convert) {
+    Text result(static_cast<std::size_t>(convert(nullptr, 0)), {});
+    convert(result.data(), static_cast<int>(result.size()));
     return result;
 }
 
+}  // namespace
+
+std::wstring widen(std::string_view utf8) {
+    return converted<std::wstring>([utf8](wchar_t* out, int room) {
+        return MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out,
+                                   room);
+    });
+}
+
 std::string narrow(std::wstring_view utf16) {
-    if (utf16.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf16.size());
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, result.data(), length, nullptr, nullptr);
-    return result;
+    return converted<std::string>([utf16](char* out, int room) {
+        return WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out,
+                                   room, nullptr, nullptr);
+    });
 }
 
 std::wstring windowText(HWND window) {

@@ -18,9 +18,7 @@ void FormWindow::registerClass() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     windowClass.lpszClassName = kWindowClass.data();
-    if (RegisterClassExW(&windowClass) == 0) {
-        failWithLastError("could not register the window class");
-    }
+    orFail(RegisterClassExW(&windowClass), "could not register the window class");
 }
 
 FormWindow* FormWindow::fromHandle(HWND handle) {
@@ -35,12 +33,7 @@ FormWindow* FormWindow::fromHandle(HWND handle) {
 
 LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(
-            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_.reset(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
+    // Nothing of the window's own comes before it exists (its object is set after creation).
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
@@ -118,14 +111,17 @@ LRESULT FormWindow::command(WPARAM wParam, LPARAM lParam) {
     }
     const auto control = static_cast<ControlId>(id - kControlCommandBase);
     const ControlKind kind = controlSpec(control).kind;
-    const bool option = kind == ControlKind::OptionButton;
-    // BN_CLICKED and STN_CLICKED are both 0. A label reports the second of two quick clicks as a
-    // double click, and so does an option button, which then neither takes the focus nor reports
-    // a click: a click all the same.
-    const bool doubleClick =
-        (option && code == BN_DOUBLECLICKED) || (kind == ControlKind::Label && code == STN_DBLCLK);
-    if (code == BN_CLICKED || doubleClick) {
-        if (option) {
+    const bool button = kind == ControlKind::CommandButton || kind == ControlKind::OptionButton;
+    // The system put the focus there by itself (a press of the mouse): the core keeps it.
+    if (code == (kind == ControlKind::TextBox ? EN_SETFOCUS : BN_SETFOCUS)) {
+        noteFocus(control);
+    }
+    // BN_CLICKED and STN_CLICKED are both 0. A button with BS_NOTIFY and a label report the second
+    // of two quick clicks as a double click, which neither takes the focus nor clicks by itself:
+    // a click all the same.
+    if (code == BN_CLICKED || (button && code == BN_DOUBLECLICKED) ||
+        (kind == ControlKind::Label && code == STN_DBLCLK)) {
+        if (button) {
             SetFocus(controls_[control]);
         }
         userClicked(control);

@@ -42,7 +42,9 @@ class TopLevel final : public QMainWindow {
         if (event->type() == QEvent::MouseButtonRelease) {
             window_.pointerReleased(watched, dynamic_cast<const QMouseEvent&>(*event));
         }
-        return window_.keyEvent(watched, *event);
+        // A key pressed or let go, or Qt asking ahead whether a key is a shortcut.
+        auto* key = dynamic_cast<QKeyEvent*>(event);
+        return key != nullptr && window_.keyEvent(watched, *key);
     }
     bool event(QEvent* event) override {
         // Qt gives a window's focus back by its own rule first; the core's follows it.
@@ -129,27 +131,19 @@ void FormWindow::place() {
     top_->move(r.x, r.y);
 }
 
-bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
-    const QEvent::Type type = event.type();
-    const bool asked = type == QEvent::ShortcutOverride;
-    auto* key = asked || type == QEvent::KeyPress || type == QEvent::KeyRelease
-                    ? dynamic_cast<QKeyEvent*>(&event)
-                    : nullptr;
-    if (key == nullptr) {
-        return false;
-    }
-    const KeyStroke stroke = keyStroke(*key);
-    if (stroke.released && (stroke.key != Key::Alt || key->isAutoRepeat())) {
+bool FormWindow::keyEvent(const QObject* receiver, QKeyEvent& event) {
+    const KeyStroke stroke = keyStroke(event);
+    if (stroke.released && (stroke.key != Key::Alt || event.isAutoRepeat())) {
         return false;  // of the keys let go, only the Alt key's means anything
     }
     // A key goes to the focused widget: where Qt has the focus, the core has it too.
     platformFocused(receiver);
-    if (!asked) {
+    if (event.type() != QEvent::ShortcutOverride) {
         return this->key(stroke);
     }
     // Asked whether the key is a shortcut: one that the core takes comes back as a key press.
-    key->setAccepted(claimsKey(stroke));
-    return key->isAccepted();
+    event.setAccepted(claimsKey(stroke));
+    return event.isAccepted();
 }
 
 void FormWindow::showCaption(ControlId control, std::string_view caption) {
@@ -158,8 +152,7 @@ void FormWindow::showCaption(ControlId control, std::string_view caption) {
 }
 
 std::string FormWindow::typedText(ControlId textBox) const {
-    const auto* edit = qobject_cast<const QLineEdit*>(controls_.at(textBox));
-    return edit != nullptr ? edit->text().toStdString() : std::string();
+    return controls_.at(textBox)->property("text").toString().toStdString();
 }
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
@@ -243,10 +236,6 @@ void FormWindow::showInFrontOfOwner() {
     if (owner != nullptr) {
         keepInFrontOf(*top_, *owner);
     }
-}
-
-NativeHandle FormWindow::nativeHandle() const {
-    return static_cast<NativeHandle>(top_->winId());
 }
 
 }  // namespace sumora::toolkit::qt

@@ -2,30 +2,7 @@
 
 // One window built from its WindowSpec with Qt Widgets. The toolkit core checks the layout,
 // decides every key and keeps the window's bookkeeping; this window translates to and from Qt.
-//
-// The contract's features on Qt:
-//   places and sizes in twips ....... yes, edges through the screen's logical DPI
-//   the window's place on screen .... yes where the platform lets a program place it (not Wayland)
-//   colours ......................... yes
-//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
-//   text box alignment .............. yes
-//   word wrap ....................... yes, labels
-//   accessible names ................ yes, the core's
-//   pointer images, window icon ..... yes
-//   stacking ........................ yes, the core's order among siblings
-//   label clicks, the close box ..... yes
-//   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes, on the items that the core says carry one
-//   access keys, Tab, arrow grid .... yes, the core's, menu titles' included
-//   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar
-//                                     on X11
-//   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the
-//                                     transient parent; elsewhere (offscreen) nothing
-//   focus ........................... the core's, when a control is disabled and when the window
-//                                     is active again; a line edit's selection as the core says
-//   read-out ........................ yes: the line edit's text update event, sent for every
-//                                     text it is given, the same text again included
-//   state colours ................... yes: disabled text, and the highlight of menus and text
+// What it makes of the contract, feature by feature: features.h.
 
 #include <QMainWindow>
 #include <QPalette>
@@ -39,7 +16,7 @@
 #include "ui/toolkit/qt/features.h"
 
 class QAction;
-class QEvent;
+class QKeyEvent;
 class QMenuBar;
 class QMouseEvent;
 class QStyle;
@@ -63,7 +40,9 @@ class FormWindow final : public BuiltWindow {
     void setVisible(bool visible) override;
     // Raises the window and makes it the active one.
     void activate();
-    [[nodiscard]] NativeHandle nativeHandle() const override;
+    [[nodiscard]] NativeHandle nativeHandle() const override {
+        return static_cast<NativeHandle>(top_->winId());
+    }
     [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
 
     [[nodiscard]] QWidget* widget() const { return top_.get(); }
@@ -87,7 +66,7 @@ class FormWindow final : public BuiltWindow {
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
 
     // A key event of the window or one of its controls; true when the core took it.
-    bool keyEvent(const QObject* receiver, QEvent& event);
+    bool keyEvent(const QObject* receiver, QKeyEvent& event);
     // Qt put the focus on the widget by itself (a click, its own focus rules): the core keeps it.
     void platformFocused(const QObject* widget);
     // A mouse button let go over one of the window's widgets.

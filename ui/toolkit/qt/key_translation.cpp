@@ -52,10 +52,7 @@ KeyStroke keyStroke(const QKeyEvent& event) {
     } else if (event.key() == Qt::Key_Backtab) {
         stroke.shift = true;
     } else if (stroke.key == Key::Other) {
-        stroke.character = characterOf(event, stroke.alt);
-        if (stroke.character != 0) {
-            stroke.key = Key::Character;
-        }
+        stroke = typedStroke(stroke, characterOf(event, stroke.alt));
     }
     return stroke;
 }

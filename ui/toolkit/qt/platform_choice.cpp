@@ -33,18 +33,14 @@ std::optional<std::string> platformChoice(const DisplayEnvironment& environment)
     return std::nullopt;
 }
 
-QtArguments::QtArguments(int argc, char** argv, const std::optional<std::string>& platform) {
+std::vector<std::string> qtArguments(int argc, char** argv,
+                                     const std::optional<std::string>& platform) {
     const std::span<char*> given(argv, static_cast<std::size_t>(argc));
-    storage_.assign(given.begin(), given.end());
-    if (platform && !storage_.empty()) {
-        storage_.insert(storage_.begin() + 1, {"-platform", *platform});
+    std::vector<std::string> arguments(given.begin(), given.end());
+    if (platform && !arguments.empty()) {
+        arguments.insert(arguments.begin() + 1, {"-platform", *platform});
     }
-    // Pointers to the texts, then a null pointer, as a C main() receives them.
-    for (std::string& argument : storage_) {
-        pointers_.push_back(argument.data());
-    }
-    pointers_.push_back(nullptr);
-    count_ = static_cast<int>(storage_.size());
+    return arguments;
 }
 
 }  // namespace sumora::toolkit::qt

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "tests/support/stacking_check.h"
 #include "ui/about_window/about_window_layout.h"
 #include "ui/about_window/frm_about.h"
+#include "ui/toolkit/layout_check.h"
+#include "ui/toolkit/layout_pixels.h"
+#include "ui/toolkit/screen_layouts.h"
 
 namespace sumora::tests {
 namespace {
@@ -76,6 +80,34 @@ TEST(AboutWindowStacking, EachLowerLineInFrontOfTheLineAboveAndAllOnTheFrame) {
                                                 {"lblBy", "fraAbout"},
                                                 {"lblDivision", "fraAbout"},
                                                 {"lblURL", "fraAbout"}});
+}
+
+// On a phone, either way round: the same window (the toolkit's checks of every layout), its "&Ok!"
+// button and its link large enough for a finger, its texts 12 pixels and more, and the whole
+// window on a phone 360 pixels wide or high with the main window's margins.
+TEST(AboutScreens, ATargetForAFingerAndTextToRead) {
+    const toolkit::WindowSpec spec = about_window::aboutLayout();
+    ASSERT_NO_THROW(toolkit::checkLayout(spec));
+    ASSERT_EQ(spec.screens.size(), 2U);
+    EXPECT_EQ(spec.screens[0].shape, toolkit::ScreenShape::Upright);
+    EXPECT_EQ(spec.screens[1].shape, toolkit::ScreenShape::OnItsSide);
+    for (const toolkit::ScreenLayout& screen : spec.screens) {
+        const toolkit::WindowSpec laid = toolkit::onScreen(spec, screen);
+        const auto pixels = [&laid](const char* name) {
+            return toolkit::pixelsOnWindow(laid, toolkit::controlId(laid, name), 96);
+        };
+        EXPECT_GE(pixels("cmdAboutClose").width, 44);
+        EXPECT_GE(pixels("cmdAboutClose").height, 44);
+        EXPECT_GE(pixels("lblURL").height, 24);
+        EXPECT_GE(screen.fontPoints * 96 / 72, 12.0);
+        const std::optional<toolkit::Font>& link =
+            laid.controls[toolkit::controlId(laid, "lblURL")].font;
+        EXPECT_GE(link.value_or(toolkit::Font{}).points * 96 / 72, 12.0);
+        // The frame with its border and its title bar of 28, inside a phone's width less 16.
+        EXPECT_LE(toolkit::twipsToPixels(screen.clientWidth, 96) + 2, 344);
+        EXPECT_LE(toolkit::twipsToPixels(screen.clientHeight, 96) + 2 + 28, 344);
+        EXPECT_EQ(toolkit::keypadKeyRects(screen).size(), 0U);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // What every backend's window keeps and decides the same way: captions in step with access keys,
 // text boxes' text, check marks, the chosen option heard once, enabling and where the focus goes
-// then and on activation, what is read out, and the names assistive technology reads.
+// then and on activation, what is read out, the names assistive technology reads, and the text
+// box that a touch screen's keypad types into.
 #include "ui/toolkit/built_window.h"
+
+#include "ui/toolkit/screen_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +295,32 @@ TEST(BuiltWindow, AnActiveWindowGetsItsFocusBackOrTheNextPlaceThatCanTakeIt) {
     f.window.activated();
     EXPECT_EQ(f.window.shown, (std::vector<std::string>{"focus optB", "focus txtSum selected",
                                                         "disable optB", "focus txtSum"}));
+}
+
+TEST(BuiltWindow, AScreenLayoutsKeypadTypesIntoTheFocusedTextBoxOnATouchScreenOnly) {
+    Fixture f;
+    const ScreenLayout withKeypad{.keypadColumns = 4};
+    const ScreenLayout without{};
+    f.window.setShown(true);
+    f.window.setActive(true);
+    f.window.focus = f.id("txtName");
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), f.id("txtName"));
+    // A mouse's screen, a layout without a keypad, the window's own layout.
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, false), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &without, true), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, nullptr, true), std::nullopt);
+    // A box that takes no typing, a button, a window that is not active.
+    f.window.setEnabled(f.id("txtName"), false);
+    f.window.focus = f.id("txtName");
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
+    f.window.setEnabled(f.id("txtName"), true);
+    f.window.focus = f.id("cmdGo");
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
+    f.window.focus = f.id("txtSum");
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), f.id("txtSum"));
+    f.window.setActive(false);
+    f.window.focus = f.id("txtSum");
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
 }
 
 TEST(BuiltWindow, WhatTheProgramWritesWhereNobodyTypesIsReadOutEveryTime) {

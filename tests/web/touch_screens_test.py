@@ -116,7 +116,7 @@ class TouchScreen(page_driver.PageTest):
                                 found["frame"])
                 self.assertAlmostEqual(found["scale"], found["scaleDown"], 2,
                                        "every proportion kept")
-                # A phone draws it smaller, a tablet larger than its natural size.
+                # A phone draws its own layout at its natural size, a tablet the desktop's larger.
                 self.assertEqual(found["scale"] > 1, width >= 768, found["scale"])
                 self.assertEqual(found["problems"], [])
                 self.assertEqual(found["measured"], 100 + 9 + 1)

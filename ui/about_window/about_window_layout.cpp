@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/about_window/about_window_screens.h"
 #include "ui/about_window/hand_pointer.h"
 #include "ui/about_window/site_address.h"
 #include "ui/shared_look/shared_look.h"
@@ -93,6 +94,7 @@ toolkit::WindowSpec aboutLayout() {
         {.front = "lblURL",      .behind = "lblDivision"},
     };
     // clang-format on
+    spec.screens = aboutScreens();
     return spec;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/fail.h"
+#include "ui/main_window/main_window_screens.h"
 #include "ui/main_window/window_icon.h"
 #include "ui/shared_look/shared_look.h"
 
@@ -243,6 +244,7 @@ WindowSpec mainWindowLayout() {
     addGrid(spec.controls);
     spec.arrowGrid = arrowGrid();
     assignTabPlaces(spec);
+    spec.screens = mainWindowScreens();
     return spec;
 }
 

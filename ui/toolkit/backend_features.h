@@ -32,8 +32,9 @@ enum class Feature {
     Activation,       // the core's desktop says which window is active
     ToolFrame,        // a title-only frame for a window without a system menu
     Owner,            // an owned window above its owner and off the task bar
+    ScreenLayouts,    // a window's further layouts for narrow screens, and their keypad
 };
-inline constexpr std::size_t kFeatureCount = static_cast<std::size_t>(Feature::Owner) + 1;
+inline constexpr std::size_t kFeatureCount = static_cast<std::size_t>(Feature::ScreenLayouts) + 1;
 
 enum class Support {
     Yes,     // as the contract asks

@@ -123,6 +123,37 @@ struct Stacking {
     std::string behind{};
 };
 
+// The shape of screen that a further layout of a window is drawn up for: a phone held upright, or
+// on its side.
+enum class ScreenShape { Upright, OnItsSide };
+
+// A control's rectangle on a further layout, by the control's name.
+struct ControlPlace {
+    std::string name{};
+    Rect rect{};
+};
+
+// The same window laid out anew for a narrow screen, where the window as laid out for the desktop
+// would be drawn too small to read or tap: only the places, the sizes and the fonts' sizes
+// differ; every control, name, caption, tab place, access key and menu entry is the window's own.
+struct ScreenLayout {
+    ScreenShape shape = ScreenShape::Upright;
+    int clientWidth = 0;  // twips
+    int clientHeight = 0;
+    int left = 0;  // twips in the windows' own coordinates, as WindowSpec::left and top
+    int top = 0;
+    // The size of the window's default font here; a control with a font of its own has it at its
+    // own size times fontScale.
+    double fontPoints = 0.0;
+    double fontScale = 1.0;
+    std::vector<ControlPlace> places{};  // every control once
+    // Where a touch screen's keypad for a text box shows while that box has the focus, in a
+    // place that no control takes, so that nothing moves or hides when it shows; with its keys in
+    // this many columns. No keypad where keypadColumns is 0.
+    Rect keypad{};
+    int keypadColumns = 0;
+};
+
 struct WindowSpec {
     std::string name{};
     std::string title{};
@@ -141,6 +172,9 @@ struct WindowSpec {
     // take the focus, and stop at the grid's edge instead of wrapping or leaving the grid. Keys
     // on controls outside the grid behave as the toolkit's controls do by themselves.
     std::vector<std::vector<std::string>> arrowGrid{};
+    // Further layouts of the same window for narrow screens (ScreenLayout), in order; a backend
+    // that draws the window at one size only passes them by.
+    std::vector<ScreenLayout> screens{};
 };
 // NOLINTEND(readability-redundant-member-init)
 

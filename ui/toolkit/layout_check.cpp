@@ -9,6 +9,7 @@
 
 #include "base/fail.h"
 #include "ui/toolkit/focus_walk.h"
+#include "ui/toolkit/screen_layouts.h"
 #include "ui/toolkit/stacking_order.h"
 
 namespace sumora::toolkit {
@@ -108,6 +109,7 @@ void checkLayout(const WindowSpec& spec) {
     // Each names the window in its own error.
     static_cast<void>(stackingOrder(spec));
     static_cast<void>(FocusWalk(spec));
+    checkScreenLayouts(spec);
 }
 
 std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control) {

@@ -15,7 +15,8 @@ namespace sumora::toolkit {
 // control of the window or lies inside the control itself, a menu item or separator before any
 // title, option buttons of which not exactly one is marked chosen, tab places that are not 0 to
 // n - 1 each once, and stacking pairs or an arrow grid that
-// name unknown controls, join different parents or close a cycle.
+// name unknown controls, join different parents or close a cycle; and a screen layout that fails
+// checkScreenLayouts (screen_layouts.h).
 void checkLayout(const WindowSpec& spec);
 
 // The frame that the control lies in; nothing for a control on the client area. For a checked

@@ -30,6 +30,7 @@ inline constexpr std::array kFeatures{
     FeatureSupport{Feature::Activation,      Support::No,     "the window manager's; Qt reports it"},
     FeatureSupport{Feature::ToolFrame,       Support::Yes,    "a tool window with a title alone"},
     FeatureSupport{Feature::Owner,           Support::Partly, "X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the transient parent; offscreen: nothing"},
+    FeatureSupport{Feature::ScreenLayouts,   Support::No,     "a desktop's screen: the window as its layout draws it"},
 };
 // clang-format on
 

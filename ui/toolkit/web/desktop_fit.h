@@ -1,9 +1,16 @@
 #pragma once
 
-// How large the page draws its windows for the browser's viewport, and how far a window may be
-// dragged. The page scales its windows as a whole (every proportion kept, so every caption stays
-// whole), as one picture, with the main window as the measure; these rules say by how much and
-// where, and the page carries it out. Places and sizes are CSS pixels.
+// Which of the main window's layouts the browser's viewport shows, how large the page draws its
+// windows for it, and how far a window may be dragged. The page scales its windows as a whole
+// (every proportion kept, so every caption stays whole), as one picture, with the main window as
+// the measure; these rules say by how much and where, and the page carries it out. Places and
+// sizes are CSS pixels.
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/toolkit/layout.h"
+#include "ui/toolkit/screen_layouts.h"
 
 namespace sumora::toolkit::web {
 
@@ -48,6 +55,38 @@ inline constexpr double kFitMargin = 8.0;
 // `mayGrow` (a touch screen, which a tablet's large text needs; a desktop keeps the layout's
 // size, as the other backends do).
 [[nodiscard]] DesktopFit fitDesktop(const FrameRect& window, Viewport viewport, bool mayGrow);
+
+// The fit of a window laid out for the screen's shape (a phone's layout): always centred at the
+// largest scale that fits the viewport with the margin round it, larger or smaller than its
+// natural size.
+[[nodiscard]] DesktopFit centredFit(const FrameRect& window, Viewport viewport);
+
+// What the page draws round a window's client area (page.css), in CSS pixels: the border on each
+// side, the title bar, and the menu bar of a window with a menu. A window laid out for a narrow
+// screen has the taller bars that a finger needs (touch-sized).
+struct FrameChrome {
+    int border = 0;
+    int titleBar = 0;
+    int menuBar = 0;
+};
+inline constexpr FrameChrome kDesktopChrome{.border = 1, .titleBar = 20, .menuBar = 19};
+inline constexpr FrameChrome kTouchChrome{.border = 1, .titleBar = 28, .menuBar = 28};
+
+// The smallest text that a touch screen shows without laying the windows out anew for it.
+inline constexpr double kLegibleTouchText = 12.0;
+
+// The height of a font's text at `points`, in CSS pixels.
+[[nodiscard]] double textPixels(double points);
+
+// The window's frame at its natural size, and its text's size, for each of its layouts: its own
+// first (its text `ownText` pixels high, the default font's), then its screen layouts in order.
+[[nodiscard]] std::vector<LayoutSize> layoutSizes(const WindowSpec& spec, double ownText);
+
+// The layout of the main window that the viewport shows, as chooseLayout numbers it: a desktop
+// keeps the window's own wherever it is drawn at its natural size or larger, a touch screen
+// wherever its text is drawn at least kLegibleTouchText high.
+[[nodiscard]] std::size_t chooseScreen(const WindowSpec& main, Viewport viewport, bool touchScreen,
+                                       double ownText);
 
 // A window's place in the page's own coordinates.
 struct PagePoint {

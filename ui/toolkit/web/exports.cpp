@@ -94,13 +94,31 @@ SUMORA_EXPORT("focusLeft") void sumoraFocusLeft(void* session) {
     static_cast<Session*>(session)->desktop().focusLeft();
 }
 
-// The viewport's size, the main window's frame and whether the screen is a touch screen (1).
+// The viewport's size, the main window's frame and whether the screen is a touch screen (1). 1
+// when the windows were laid out anew: the page measures the frame again and reports it again.
 SUMORA_EXPORT("viewportChanged")
-void sumoraViewportChanged(void* session, double width, double height, double left, double top,
-                           double frameWidth, double frameHeight, int touchScreen) {
-    static_cast<Session*>(session)->viewportChanged(
-        {.width = width, .height = height},
-        {.left = left, .top = top, .width = frameWidth, .height = frameHeight}, touchScreen != 0);
+int sumoraViewportChanged(void* session, double width, double height, double left, double top,
+                          double frameWidth, double frameHeight, int touchScreen) {
+    return static_cast<Session*>(session)->viewportChanged(
+               {.width = width, .height = height},
+               {.left = left, .top = top, .width = frameWidth, .height = frameHeight},
+               touchScreen != 0)
+               ? 1
+               : 0;
+}
+
+// A key of the keypad (its index in the core's order) pressed for text box `control`, whose text
+// the page wrote into the inbox as the part before its selection, the selection and the part
+// after it, one after the other.
+SUMORA_EXPORT("keypadPressed")
+void sumoraKeypadPressed(void* session, int window, int key, int control, std::size_t beforeLength,
+                         std::size_t selectedLength, std::size_t afterLength) {
+    auto& running = *static_cast<Session*>(session);
+    const std::span<char> inbox = running.inbox(beforeLength + selectedLength + afterLength);
+    const std::string_view texts(inbox.data(), inbox.size());
+    running.window(window).keypadPressed(key, control, texts.substr(0, beforeLength),
+                                         texts.substr(beforeLength, selectedLength),
+                                         texts.substr(beforeLength + selectedLength));
 }
 
 // For the build, which runs the program to write the start-up window into the page and says

@@ -30,6 +30,7 @@ inline constexpr std::array kFeatures{
     FeatureSupport{Feature::Activation,      Support::Yes,    "the core's desktop is the window manager"},
     FeatureSupport{Feature::ToolFrame,       Support::Yes,    "a title bar alone"},
     FeatureSupport{Feature::Owner,           Support::Yes,    "a layer in front of the owner's"},
+    FeatureSupport{Feature::ScreenLayouts,   Support::Yes,    "the same elements moved, resized and their fonts sized anew, so every state stays; a keypad on a touch screen"},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/menu_checks.h"
 #include "ui/toolkit/stacking_order.h"
+#include "ui/toolkit/twips.h"
 #include "ui/toolkit/web/look.h"
 #include "ui/toolkit/web/pictures.h"
 
@@ -199,12 +200,81 @@ void FormWindow::setTitle(std::string_view title) {
 
 void FormWindow::showEnabled(ControlId control, bool enabled) {
     page::setEnabled(number_, asInt(control), enabled);
+    showKeypadState();
+}
+
+void FormWindow::showScreen(const ScreenLayout* screen, const bool touchScreen) {
+    const bool changed = screen != screen_;
+    screen_ = screen;
+    touchScreen_ = touchScreen;
+    if (changed) {
+        // A menu left open would hang where its title was.
+        closeMenu();
+        const WindowSpec laid = screen != nullptr ? onScreen(spec(), *screen) : spec();
+        const PixelRect frame = windowPixels(laid, kCssDpi);
+        page::placeFrame(number_, frame.width, frame.height, screen != nullptr);
+        page::placeWindow(number_, frame.x, frame.y);
+        page::CssFont font = defaultCssFont();
+        if (screen != nullptr) {
+            font.points = screen->fontPoints;
+        }
+        page::setDefaultFont(number_, font);
+        for (ControlId id = 0; id < laid.controls.size(); ++id) {
+            const PixelRect r = controlPixels(laid, id, parents_[id], kCssDpi);
+            page::placeControl(number_, asInt(id),
+                               {.x = r.x, .y = r.y, .width = r.width, .height = r.height});
+            if (const std::optional<Font>& own = laid.controls[id].font) {
+                page::setFont(number_, asInt(id), cssFont(*own));
+            }
+        }
+        page::clearKeypad(number_);
+        if (screen != nullptr) {
+            const std::vector<Rect> keys = keypadKeyRects(*screen);
+            for (std::size_t key = 0; key < keys.size(); ++key) {
+                const Rect& k = keys[key];
+                const PixelRect r = twipsToPixels(k.left, k.top, k.width, k.height, kCssDpi);
+                page::addKeypadKey(number_, asInt(key),
+                                   {.x = r.x, .y = r.y, .width = r.width, .height = r.height},
+                                   kKeypadKeys[key].caption, kKeypadKeys[key].name);
+            }
+        }
+    }
+    // Where the keypad types, the system's keyboard would only cover it and the grid.
+    const bool keypad = screen_ != nullptr && screen_->keypadColumns > 0 && touchScreen_;
+    for (ControlId id = 0; id < spec().controls.size(); ++id) {
+        if (controlSpec(id).kind == ControlKind::TextBox) {
+            page::setSystemKeyboard(number_, asInt(id), !keypad);
+        }
+    }
+    showKeypadState();
+}
+
+void FormWindow::showKeypadState() {
+    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
+    page::showKeypad(number_, box ? asInt(*box) : -1);
+}
+
+void FormWindow::keypadPressed(const int key, const int control, const std::string_view before,
+                               const std::string_view selected, const std::string_view after) {
+    if (key < 0 || static_cast<std::size_t>(key) >= kKeypadKeys.size()) {
+        fail(std::out_of_range("the page named keypad key " + std::to_string(key)));
+    }
+    // A key for a box that the keypad no longer serves (the mode changed under the finger) types
+    // nothing.
+    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
+    if (!box || *box != this->control(control)) {
+        return;
+    }
+    const TypedText typed =
+        typeOnKeypad(before, selected, after, kKeypadKeys[static_cast<std::size_t>(key)]);
+    page::setTextAndCaret(number_, control, typed.text, typed.caret);
 }
 
 void FormWindow::setVisible(bool visible) {
     if (!visible) {
         desktop_.hidden(*this);
         page::showWindow(number_, false);
+        showKeypadState();
         return;
     }
     // Shown in front of the windows of its layer, and active.
@@ -218,6 +288,7 @@ void FormWindow::showActive(bool active) {
         // Nothing can take the focus: the window itself holds the keyboard.
         page::focusControl(number_, -1, false, true);
     }
+    showKeypadState();
 }
 
 ControlId FormWindow::control(int index) const {
@@ -263,6 +334,7 @@ void FormWindow::showChecked(MenuId item, bool checked) {
 
 void FormWindow::showFocus(ControlId control, FocusReason /*reason*/, bool selectText) {
     page::focusControl(number_, asInt(control), selectText, focusNow());
+    showKeypadState();
 }
 
 void FormWindow::showChosen(ControlId option) {

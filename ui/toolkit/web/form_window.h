@@ -4,23 +4,7 @@
 // the client area with one native element a control (button, text input, radio input in a
 // fieldset, label). What the user does comes back through the exports as the browser reports it,
 // and every key goes through the core's keyboard first.
-//
-// The contract's features in the page:
-//   places and sizes in twips ....... yes, edges at 96 CSS pixels per inch
-//   the window's place .............. yes, in the page; moved by its title bar
-//   colours ......................... yes; disabled text and the highlight from the core's table
-//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
-//   text box alignment, word wrap ... yes
-//   accessible names ................ yes, the core's; results read out through a live region
-//   pointer images, window icon ..... yes
-//   stacking ........................ yes, the core's order among siblings
-//   label clicks, the close box ..... yes
-//   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes, drawn by the page; their keys the core's menu walk
-//   access keys, Tab, arrows ........ yes, the core's; the browser keeps a few keys (docs/web.md)
-//   activation ...................... the core's desktop is the window manager: it says which
-//                                     window is active and where the focus goes
-//   title-only tool frame, owner .... yes: a title bar alone; a layer in front of the owner's
+// What it makes of the contract, feature by feature: features.h.
 
 #include <optional>
 #include <string_view>
@@ -28,6 +12,7 @@
 
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/desktop.h"
+#include "ui/toolkit/screen_layouts.h"
 #include "ui/toolkit/web/features.h"
 #include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
@@ -62,6 +47,17 @@ class FormWindow final : public BuiltWindow {
     // button that the browser shows chosen, is the user's click (userClicked).
     void closeClicked() { reportClose(); }
 
+    // Lays the window out as `screen` says (nullptr: as its own layout), on a touch screen or
+    // not. The elements stay, with their texts, caret, focus and choice; an open menu closes.
+    void showScreen(const ScreenLayout* screen, bool touchScreen);
+    [[nodiscard]] const ScreenLayout* screen() const { return screen_; }
+    // A key of the keypad (index into kKeypadKeys) pressed for the text box `control`, whose text
+    // the page holds as `before` the selection, `selected` and `after` it.
+    void keypadPressed(int key, int control, std::string_view before, std::string_view selected,
+                       std::string_view after);
+    // Shows the keypad where the core offers it, or hides it (keypadTarget).
+    void showKeypadState();
+
   private:
     void showCaption(ControlId control, std::string_view caption) override;
     [[nodiscard]] std::string typedText(ControlId textBox) const override;
@@ -90,6 +86,10 @@ class FormWindow final : public BuiltWindow {
     const int layer_;
     // The frame that each control lies in (frameAround), whose element holds its own.
     std::vector<std::optional<ControlId>> parents_;
+    // The screen layout shown (one of spec().screens; nullptr: the window's own), and whether the
+    // screen is a touch screen: the session's choice for the viewport.
+    const ScreenLayout* screen_ = nullptr;
+    bool touchScreen_ = false;
 };
 
 }  // namespace sumora::toolkit::web

@@ -6,6 +6,7 @@
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/state_colours.h"
+#include "ui/toolkit/web/desktop_fit.h"
 
 namespace sumora::toolkit::web {
 
@@ -39,6 +40,10 @@ std::string cssFamily(std::string_view face) {
 }
 
 }  // namespace
+
+double defaultTextPixels() {
+    return textPixels(kDefaultPoints);
+}
 
 Font defaultFont() {
     return {.face = "DejaVu Sans", .points = kDefaultPoints};

@@ -25,6 +25,9 @@ namespace sumora::toolkit::web {
 // the disabled text and the highlight from the core's table of state colours.
 void publishStandardColours();
 
+// The height of the default font's text at its size, in CSS pixels.
+[[nodiscard]] double defaultTextPixels();
+
 // 0x00BBGGRR as the page's 0xRRGGBB.
 [[nodiscard]] std::uint32_t pageColour(Colour colour);
 

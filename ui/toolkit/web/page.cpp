@@ -28,6 +28,20 @@ SUMORA_PAGE_IMPORT("removeWindow") void pageRemoveWindow(int window);
 SUMORA_PAGE_IMPORT("placeDesktop") void pagePlaceDesktop(double scale, double left, double top);
 SUMORA_PAGE_IMPORT("placeWindow") void pagePlaceWindow(int window, double left, double top);
 
+SUMORA_PAGE_IMPORT("placeFrame")
+void pagePlaceFrame(int window, int clientWidth, int clientHeight, int touchSized);
+SUMORA_PAGE_IMPORT("placeControl")
+void pagePlaceControl(int window, int control, int x, int y, int width, int height);
+SUMORA_PAGE_IMPORT("clearKeypad") void pageClearKeypad(int window);
+SUMORA_PAGE_IMPORT("addKeypadKey")
+void pageAddKeypadKey(int window, int key, int x, int y, int width, int height, Text caption,
+                      Size captionLength, Text name, Size nameLength);
+SUMORA_PAGE_IMPORT("showKeypad") void pageShowKeypad(int window, int control);
+SUMORA_PAGE_IMPORT("setSystemKeyboard")
+void pageSetSystemKeyboard(int window, int control, int asked);
+SUMORA_PAGE_IMPORT("setTextAndCaret")
+void pageSetTextAndCaret(int window, int control, Text text, Size length, Size caret);
+
 SUMORA_PAGE_IMPORT("addMenuEntry")
 void pageAddMenuEntry(int window, int entry, int title, int kind, Text caption, Size length,
                       Size markStart, Size markLength, int checked);
@@ -127,6 +141,36 @@ void showWindow(WindowNumber window, bool visible) {
 
 void removeWindow(WindowNumber window) {
     pageRemoveWindow(window);
+}
+
+void placeFrame(WindowNumber window, int clientWidth, int clientHeight, bool touchSized) {
+    pagePlaceFrame(window, clientWidth, clientHeight, touchSized ? 1 : 0);
+}
+
+void placeControl(WindowNumber window, int control, const ElementPlace& place) {
+    pagePlaceControl(window, control, place.x, place.y, place.width, place.height);
+}
+
+void clearKeypad(WindowNumber window) {
+    pageClearKeypad(window);
+}
+
+void addKeypadKey(WindowNumber window, int key, const ElementPlace& place, std::string_view caption,
+                  std::string_view name) {
+    pageAddKeypadKey(window, key, place.x, place.y, place.width, place.height, caption.data(),
+                     caption.size(), name.data(), name.size());
+}
+
+void showKeypad(WindowNumber window, int control) {
+    pageShowKeypad(window, control);
+}
+
+void setSystemKeyboard(WindowNumber window, int control, bool asked) {
+    pageSetSystemKeyboard(window, control, asked ? 1 : 0);
+}
+
+void setTextAndCaret(WindowNumber window, int control, std::string_view text, std::size_t caret) {
+    pageSetTextAndCaret(window, control, text.data(), text.size(), caret);
 }
 
 void addMenuEntry(WindowNumber window, int entry, int title, MenuKind kind,

@@ -6,6 +6,7 @@
 // controls and menu entries by their index in the window's layout; -1 stands for none. Texts are
 // UTF-8, colours 0xRRGGBB, places and sizes CSS pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -78,6 +79,22 @@ void removeWindow(WindowNumber window);
 void placeDesktop(double scale, double left, double top);
 // Moves the window's frame to (left, top) of the windows' own coordinates.
 void placeWindow(WindowNumber window, double left, double top);
+
+// Gives the window's client area a new size, and its frame the desktop's bars or the taller ones
+// of a touch screen's layout (kTouchChrome).
+void placeFrame(WindowNumber window, int clientWidth, int clientHeight, bool touchSized);
+// Moves and sizes a control's element; its layer stays.
+void placeControl(WindowNumber window, int control, const ElementPlace& place);
+// The keypad of a touch screen's layout: its keys taken away, a key added (numbered in the
+// core's order), and shown for the text box `control` (-1 hides it).
+void clearKeypad(WindowNumber window);
+void addKeypadKey(WindowNumber window, int key, const ElementPlace& place, std::string_view caption,
+                  std::string_view name);
+void showKeypad(WindowNumber window, int control);
+// Whether the text box asks for the system's on-screen keyboard when it takes the focus.
+void setSystemKeyboard(WindowNumber window, int control, bool asked);
+// The text box's text, with the caret after `caret` bytes of it.
+void setTextAndCaret(WindowNumber window, int control, std::string_view text, std::size_t caret);
 
 void addMenuEntry(WindowNumber window, int entry, int title, MenuKind kind,
                   const ShownCaption& caption, bool checked);

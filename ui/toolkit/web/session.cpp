@@ -33,6 +33,8 @@ std::unique_ptr<Window> Session::buildWindow(const WindowSpec& layout, WindowEve
     auto window = std::make_unique<FormWindow>(layout, events, desktop_,
                                                static_cast<int>(windows_.size()), layer);
     windows_.push_back(window.get());
+    // Built while a screen layout shows: laid out as the others are, before it is first shown.
+    window->showScreen(screenFor(*window), touchScreen_);
     return window;
 }
 
@@ -61,13 +63,45 @@ bool Session::pointerDown(int window, int control, bool onMenu, PointerKind kind
 void Session::focusMoved(int window, int control) {
     FormWindow& moved = this->window(window);
     desktop_.focusMoved(moved, control >= 0 ? std::optional(moved.control(control)) : std::nullopt);
+    for (FormWindow* each : windows_) {
+        each->showKeypadState();
+    }
 }
 
-void Session::viewportChanged(const Viewport viewport, const FrameRect& main,
+const ScreenLayout* Session::screenFor(const FormWindow& window) const {
+    if (layout_ == 0 || windows_.empty()) {
+        return nullptr;
+    }
+    const ScreenShape shape = windows_.front()->spec().screens.at(layout_ - 1).shape;
+    for (const ScreenLayout& screen : window.spec().screens) {
+        if (screen.shape == shape) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
+
+bool Session::viewportChanged(const Viewport viewport, const FrameRect& main,
                               const bool touchScreen) {
     viewport_ = viewport;
-    fit_ = fitDesktop(main, viewport, touchScreen);
+    if (windows_.empty()) {
+        return false;
+    }
+    const std::size_t chosen =
+        chooseScreen(windows_.front()->spec(), viewport, touchScreen, defaultTextPixels());
+    const bool changed = chosen != layout_ || touchScreen != touchScreen_;
+    layout_ = chosen;
+    touchScreen_ = touchScreen;
+    if (changed) {
+        for (FormWindow* window : windows_) {
+            window->showScreen(screenFor(*window), touchScreen);
+        }
+        // The frame that the page measured is the one of the layout before.
+        return true;
+    }
+    fit_ = chosen == 0 ? fitDesktop(main, viewport, touchScreen) : centredFit(main, viewport);
     page::placeDesktop(fit_.scale, fit_.left, fit_.top);
+    return false;
 }
 
 void Session::windowDragged(const int window, const PagePoint wanted, const double width,

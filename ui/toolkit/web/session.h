@@ -50,8 +50,11 @@ class Session final : private Backend {
     // window by itself: a press, or its own focus order coming in from its address bar.
     void focusMoved(int window, int control);
     // The viewport's size, the main window's frame in the windows' own coordinates, and whether
-    // the screen is a touch screen: the page draws the windows as fitDesktop says.
-    void viewportChanged(Viewport viewport, const FrameRect& main, bool touchScreen);
+    // the screen is a touch screen. The core chooses the main window's layout for the screen
+    // (chooseLayout), every window shows its layout of that shape, and the page draws the windows
+    // as fitDesktop says, or centredFit for a screen layout. True when the layout changed: the
+    // page then measures the main window's frame again and reports it again.
+    bool viewportChanged(Viewport viewport, const FrameRect& main, bool touchScreen);
     // The user drags the window's title bar to `wanted`: the page puts it where its title bar
     // stays on the screen.
     void windowDragged(int window, PagePoint wanted, double width, double titleHeight) const;
@@ -68,8 +71,15 @@ class Session final : private Backend {
     std::vector<FormWindow*> windows_;
     Desktop desktop_;
     std::vector<char> inbox_;
+    // The screen layout of this shape that the window has, if any.
+    [[nodiscard]] const ScreenLayout* screenFor(const FormWindow& window) const;
+
     Viewport viewport_;
     DesktopFit fit_;
+    // The main window's layout as chooseLayout numbers it (0: its own), and whether the screen
+    // is a touch screen, as last reported.
+    std::size_t layout_ = 0;
+    bool touchScreen_ = false;
     FormRegistry registry_;
 };
 

@@ -30,6 +30,7 @@ inline constexpr std::array kFeatures{
     FeatureSupport{Feature::Activation,      Support::No,     "the system's; WM_ACTIVATE reports it"},
     FeatureSupport{Feature::ToolFrame,       Support::Yes,    "WS_CAPTION without a system menu, WS_EX_TOOLWINDOW"},
     FeatureSupport{Feature::Owner,           Support::Yes,    "an owned window stays above its owner and out of the task bar"},
+    FeatureSupport{Feature::ScreenLayouts,   Support::No,     "a desktop's screen: the window as its layout draws it"},
 };
 // clang-format on
 

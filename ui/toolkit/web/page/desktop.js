@@ -40,8 +40,13 @@ export function refit() {
   const { element } = main;
   const touchScreen = matchMedia("(pointer: coarse)").matches ? 1 : 0;
   const viewport = document.documentElement;
-  call("viewportChanged", viewport.clientWidth, viewport.clientHeight, element.offsetLeft,
-    element.offsetTop, element.offsetWidth, element.offsetHeight, touchScreen);
+  // Laid out anew for the screen, the frame is measured again, once.
+  for (let measured = 0; measured < 2; measured++) {
+    if (!call("viewportChanged", viewport.clientWidth, viewport.clientHeight, element.offsetLeft,
+      element.offsetTop, element.offsetWidth, element.offsetHeight, touchScreen)) {
+      break;
+    }
+  }
   // A window that the new fit leaves out of reach (dragged to the foot of a phone upright, and
   // the phone turned) comes back as far as a drag would bring it.
   for (const win of windows.values()) {

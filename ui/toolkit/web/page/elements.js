@@ -100,7 +100,92 @@ function makeElement(kind, number, id) {
   }
 }
 
+// The keypad of a touch screen's layout, made with its first key: keys that never take the focus, so
+// that the text box keeps it (and its caret) while they type into it through the program.
+function keypadOf(win) {
+  if (!win.keypad) {
+    const pad = document.createElement("div");
+    pad.className = "keypad";
+    pad.hidden = true;
+    pad.setAttribute("role", "group");
+    pad.setAttribute("aria-label", "Keypad");
+    win.client.append(pad);
+    win.keypad = pad;
+    win.keypadFor = -1;
+  }
+  return win.keypad;
+}
+
+function keypadKeyPressed(win, key) {
+  const box = win.controls[win.keypadFor]?.focus;
+  if (!box) {
+    return;
+  }
+  const value = box.value;
+  const start = box.selectionStart ?? value.length;
+  const end = box.selectionEnd ?? start;
+  const parts = [value.slice(0, start), value.slice(start, end), value.slice(end)]
+    .map((part) => encoder.encode(part));
+  const length = parts.reduce((sum, part) => sum + part.length, 0);
+  const inbox = call("inbox", length);
+  let at = inbox;
+  for (const part of parts) {
+    bytes(at, part.length).set(part);
+    at += part.length;
+  }
+  call("keypadPressed", win.number, key, win.keypadFor, parts[0].length, parts[1].length,
+    parts[2].length);
+}
+
 export const elementImports = {
+  placeControl(number, id, x, y, width, height) {
+    Object.assign(control(number, id).box.style,
+      { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
+  },
+  clearKeypad(number) {
+    const win = windows.get(number);
+    if (win.keypad) {
+      win.keypad.replaceChildren();
+      win.keypad.hidden = true;
+    }
+  },
+  addKeypadKey(number, key, x, y, width, height, caption, captionLength, name, nameLength) {
+    const win = windows.get(number);
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "keypad-key";
+    button.tabIndex = -1;
+    button.dataset.key = String(key);
+    button.textContent = text(caption, captionLength);
+    button.setAttribute("aria-label", text(name, nameLength));
+    button.style.cssText = `left: ${x}px; top: ${y}px; width: ${width}px; height: ${height}px`;
+    // A press keeps the focus in the text box.
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => keypadKeyPressed(win, key));
+    keypadOf(win).append(button);
+  },
+  showKeypad(number, id) {
+    // A window whose layouts have had no keypad has no element for it.
+    const win = windows.get(number);
+    win.keypadFor = id;
+    if (win.keypad) {
+      win.keypad.hidden = id < 0 || win.keypad.childElementCount === 0;
+    }
+  },
+  setSystemKeyboard(number, id, asked) {
+    const { focus } = control(number, id);
+    if (asked) {
+      focus.removeAttribute("inputmode");
+    } else {
+      focus.inputMode = "none";
+    }
+  },
+  setTextAndCaret(number, id, value, length, caret) {
+    const { focus } = control(number, id);
+    focus.value = text(value, length);
+    const at = text(value, caret).length;
+    focus.setSelectionRange(at, at);
+  },
   createControl(number, id, kind, parent, x, y, width, height, layer, look, name, nameLength) {
     const win = windows.get(number);
     const made = makeElement(kind, number, id);

@@ -73,6 +73,11 @@ export const windowImports = {
     windows.set(number, win);
     layerElement(layer).append(element);
   },
+  placeFrame(number, width, height, touchSized) {
+    const win = windows.get(number);
+    win.element.classList.toggle("touch-sized", touchSized !== 0);
+    Object.assign(win.client.style, { width: `${width}px`, height: `${height}px` });
+  },
   setTitle(number, title, length) {
     windows.get(number).title.textContent = text(title, length);
   },

@@ -25,10 +25,9 @@ constexpr std::array<std::pair<int, Key>, 16> kKeys{{
 // The character the key typed; 0 for none.
 char32_t characterOf(const QKeyEvent& event, bool alt) {
     // Qt's code of a letter or digit key is its capital's or digit's character code.
-    const int code = event.key();
-    if (alt &&
-        ((code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9))) {
-        return QChar::toLower(static_cast<char32_t>(code));
+    const auto code = static_cast<char32_t>(event.key());
+    if (alt && code < 0x80 && QChar::isLetterOrNumber(code)) {
+        return QChar::toLower(code);
     }
     const QList<uint> characters = event.text().toUcs4();
     if (characters.size() != 1 || !QChar::isPrint(characters.front())) {

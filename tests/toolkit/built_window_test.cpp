@@ -158,6 +158,39 @@ TEST(BuiltWindow, CheckMarksStartAsLaidOutAndFollowSetChecked) {
     EXPECT_EQ(f.window.shown, (std::vector<std::string>{"check mnuOn off", "check mnuOff on"}));
 }
 
+TEST(BuiltWindow, AKeyAskedAheadIsClaimedWhenTheCoreTakesIt) {
+    Fixture f;
+    f.window.focus = f.id("txtName");
+    const KeyStroke altDown{.key = Key::Alt, .alt = true};
+    const KeyStroke altUp{.key = Key::Alt, .released = true};
+    const KeyStroke copy{.key = Key::Character, .character = U'c', .control = true, .alt = true};
+    // clang-format off
+    const std::vector<std::pair<KeyStroke, bool>> claims{
+        {{.key = Key::Tab},                                true},
+        {altKey(U'g'),                                     true},  // a button's access key
+        {altKey(U'f'),                                     true},  // a menu title's
+        {altDown,                                          true},
+        {{.key = Key::Character, .character = U'x'},       false},  // typed into the box
+        {{.key = Key::Left},                               false},  // the box's caret
+        {copy,                                             false},
+    };
+    // clang-format on
+    for (const auto& [stroke, claimed] : claims) {
+        EXPECT_EQ(f.window.claimsKey(stroke), claimed)
+            << static_cast<int>(stroke.key) << " " << static_cast<char>(stroke.character);
+    }
+    EXPECT_TRUE(f.window.shown.empty());  // asking does nothing
+    // Alt down, a key left to the platform, Alt let go: the Alt key was not alone.
+    EXPECT_TRUE(f.window.key(altDown));
+    EXPECT_FALSE(f.window.claimsKey(copy));
+    EXPECT_TRUE(f.window.key(altUp));
+    EXPECT_TRUE(f.window.shown.empty());
+    // Alone, it selects the menu bar.
+    EXPECT_TRUE(f.window.key(altDown));
+    EXPECT_TRUE(f.window.key(altUp));
+    EXPECT_EQ(f.window.shown, (std::vector<std::string>{"select the menu bar"}));
+}
+
 TEST(BuiltWindow, TheFormHearsAnOptionOnceWhenItBecomesTheChosenOne) {
     Fixture f;
     const ControlId a = f.id("optA");

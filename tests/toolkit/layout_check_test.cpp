@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sumora::toolkit {
@@ -125,6 +127,23 @@ TEST(LayoutCheck, APlaceOnTheWindowAddsEveryFrameAroundTheControl) {
     EXPECT_EQ(placeOnWindow(spec, controlId(spec, "lblTop")), (Rect{5, 6, 7, 8}));
     EXPECT_EQ(parentOf(spec, controlId(spec, "cmdDeep")), controlId(spec, "fraInner"));
     EXPECT_EQ(parentOf(spec, controlId(spec, "fraOuter")), std::nullopt);
+}
+
+TEST(LayoutCheck, ControlsAreBuiltAfterTheFramesThatHoldThem) {
+    const auto names = [](const WindowSpec& spec) {
+        std::vector<std::string> order;
+        for (const ControlId id : parentsFirst(spec)) {
+            order.push_back(spec.controls[id].name);
+        }
+        return order;
+    };
+    WindowSpec spec = nested();
+    EXPECT_EQ(names(spec), (std::vector<std::string>{"fraOuter", "fraInner", "cmdDeep", "lblTop"}));
+    // The outer frame last in the table: built before the frame and button inside it.
+    std::reverse(spec.controls.begin(), spec.controls.end());
+    EXPECT_EQ(names(spec), (std::vector<std::string>{"lblTop", "fraOuter", "fraInner", "cmdDeep"}));
+    std::swap(spec.controls[0], spec.controls[1]);  // cmdDeep, lblTop, fraInner, fraOuter
+    EXPECT_EQ(names(spec), (std::vector<std::string>{"fraOuter", "fraInner", "cmdDeep", "lblTop"}));
 }
 
 TEST(LayoutCheck, AControlLiesInItsParentOrInAFrameThatItIsDrawnOverWhole) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -33,6 +34,70 @@ namespace {
 using Events = std::vector<std::string>;
 
 const QColor kBrownRgb(128, 64, 64);
+
+struct CheckItem {
+    const char* name = "";
+    bool carries = false;  // a group of choices' item, which shows whether it is the chosen one
+};
+constexpr std::array<CheckItem, 4> kCheckItems{{
+    {"mnuGive", true},
+    {"mnuFigure", true},
+    {"mnuExit", false},
+    {"mnuAbout", false},
+}};
+
+// The pixels of the item's row in the open menu that are not the row's background, between the
+// menu's frame and where the text of `plain`, an item that never carries a mark, begins: the
+// column of the check marks.
+int markColumnPixels(QMenu& menu, QAction* item, QAction* plain) {
+    const QImage image = menu.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const auto geometry = [&](QAction* action) {
+        const QRect r = menu.actionGeometry(action);
+        return QRect(r.topLeft() * scale, r.size() * scale);
+    };
+    const QColor background =
+        image.pixelColor(geometry(plain).right() - 2 * qRound(scale), geometry(plain).center().y());
+    // The rows reach under the frame, drawn along the menu's edges.
+    int frame = 0;
+    while (image.pixelColor(frame, geometry(plain).center().y()) != background) {
+        ++frame;
+    }
+    const QRect inside = image.rect().adjusted(frame, frame, -frame, -frame);
+    // The middle half of a row's height: a mark may reach over the edges of its row.
+    const auto drawn = [&](QAction* action, int x) {
+        const QRect whole = geometry(action);
+        const QRect row = whole.adjusted(0, whole.height() / 4, 0, -whole.height() / 4) & inside;
+        int count = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            count += image.pixelColor(x, y) != background ? 1 : 0;
+        }
+        return count;
+    };
+    int textStart = inside.left();
+    while (textStart < inside.right() && drawn(plain, textStart) == 0) {
+        ++textStart;
+    }
+    // Letters begin a pixel or two apart: "G" and "F" begin before "E".
+    const int columnEnd = textStart - 2 * qRound(scale);
+    int count = 0;
+    for (int x = inside.left(); x < columnEnd; ++x) {
+        count += drawn(item, x);
+    }
+    return count;
+}
+
+// What the menu's accessible object says of the item.
+QAccessible::State accessibleState(QAction& item) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(item.parent());
+    for (int child = 0; menu != nullptr && child < menu->childCount(); ++child) {
+        if (menu->child(child)->object() == &item) {
+            return menu->child(child)->state();
+        }
+    }
+    ADD_FAILURE() << item.objectName().toStdString() << " has no accessible object";
+    return {};
+}
 
 class QtBackend : public ::testing::Test {
   protected:
@@ -408,12 +473,16 @@ TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
         EXPECT_TRUE(action(name)->shortcut().isEmpty()) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
-    // A mark beside the checked item alone: the others are plain commands, as Exit and About
-    // always are.
+    // Each item of the group of choices carries a mark, which shows beside the chosen one alone;
+    // Exit and About are plain commands.
     const auto marked = [this] {
         std::vector<std::string> names;
-        for (const char* name : {"mnuGive", "mnuFigure", "mnuExit", "mnuAbout"}) {
-            EXPECT_EQ(action(name)->isCheckable(), action(name)->isChecked()) << name;
+        for (const auto& [name, carries] : kCheckItems) {
+            EXPECT_EQ(action(name)->isCheckable(), carries) << name;
+            // Assistive technology hears of a check item, checked or not, or of a command.
+            const QAccessible::State heard = accessibleState(*action(name));
+            EXPECT_EQ(heard.checkable, carries) << name;
+            EXPECT_EQ(heard.checked, action(name)->isChecked()) << name;
             if (action(name)->isChecked()) {
                 names.emplace_back(name);
             }
@@ -433,14 +502,80 @@ TEST_F(QtBackend, MenusWithAccessKeysAndCheckMarksButNoShortcuts) {
     EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
     // Choosing an item leaves the marks to the handler, which here sets none.
     action("mnuFigure")->trigger();
+    action("mnuGive")->trigger();
     action("mnuAbout")->trigger();
     EXPECT_EQ(marked(), (std::vector<std::string>{"mnuFigure"}));
+}
+
+TEST_F(QtBackend, TheOpenMenuDrawsTheMarkBesideTheCheckedItemAlone) {
+    auto* mode = qobject_cast<QMenu*>(menuBar()->actions()[0]->menu());
+    ASSERT_NE(mode, nullptr);
+    for (const std::string chosen : {"mnuGive", "mnuFigure"}) {
+        window().setChecked(menuId(spec(), "mnuGive"), chosen == "mnuGive");
+        window().setChecked(menuId(spec(), "mnuFigure"), chosen == "mnuFigure");
+        key(Qt::Key_M, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == mode; }));
+        mode->setActiveAction(nullptr);  // no row highlighted
+        // The mark is a stroke of some 20 pixels and more; an unchecked item's column stays
+        // empty, with no box drawn where its mark would be.
+        for (const char* name : {"mnuGive", "mnuFigure", "mnuExit"}) {
+            const int pixels = markColumnPixels(*mode, action(name), action("mnuExit"));
+            if (name == chosen) {
+                EXPECT_GE(pixels, 20) << name;
+            } else {
+                EXPECT_EQ(pixels, 0) << name << " with " << chosen << " checked";
+            }
+        }
+        QTest::keyClick(mode, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+}
+
+TEST_F(QtBackend, TheSelectedBarDrawsItsMarkedTitleAsATitleWhoseMenuIsOpen) {
+    QMenuBar* bar = menuBar();
+    const auto title = [bar](int index) {
+        const QImage image = bar->grab().toImage();
+        const QRect r = bar->actionGeometry(bar->actions()[index]);
+        const qreal scale = image.devicePixelRatio();
+        return image.copy(QRect(r.topLeft() * scale, r.size() * scale));
+    };
+    const QImage mode = title(0);
+    const QImage help = title(1);
+    key(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    const QImage modeOpen = title(0);
+    // Esc closes Qt's menu and leaves its bar, which has the focus, at the title; Esc again
+    // leaves the bar.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return !bar->hasFocus(); }));
+    EXPECT_EQ(title(0), mode);
+    EXPECT_NE(modeOpen, mode);
+
+    key(Qt::Key_F10);
+    EXPECT_EQ(title(0), modeOpen);
+    EXPECT_EQ(title(1), help);
+    key(Qt::Key_Right);
+    EXPECT_EQ(title(0), mode);
+    EXPECT_NE(title(1), help);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(title(0), mode);
+    EXPECT_EQ(title(1), help);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(log_.events.empty());
 }
 
 TEST_F(QtBackend, LabelClickOpensThroughTheShellAndThePointerIsTheLabelsAlone) {
     QTest::mouseClick(control("lblLink"), Qt::LeftButton);
     QTest::mouseClick(control("lblGuess"), Qt::LeftButton);
     QTest::mouseClick(control("fraPlain"), Qt::LeftButton, {}, QPoint(2, 2));
+    // No click: the right button, the left one let go elsewhere, a disabled label.
+    QTest::mouseClick(control("lblGuess"), Qt::RightButton);
+    QTest::mousePress(control("lblGuess"), Qt::LeftButton);
+    QTest::mouseRelease(control("lblGuess"), Qt::LeftButton, {}, QPoint(-5, -5));
+    window().setEnabled(controlId(spec(), "lblGuess"), false);
+    QTest::mouseClick(control("lblGuess"), Qt::LeftButton);
     EXPECT_EQ(log_.events, (Events{"click lblLink", "click lblGuess"}));
     EXPECT_EQ(opened_, (std::vector<std::string>{kLinkAddress}));
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -34,25 +32,16 @@ TEST(PlatformChoice, X11WhereThereIsAnXServerAndTheUsersChoiceAlways) {
     }
 }
 
-// The arguments as Qt reads them: count() pointers, then a null one.
-std::vector<std::string> argumentsOf(QtArguments& arguments) {
-    const auto values =
-        std::span(arguments.values(), static_cast<std::size_t>(arguments.count()) + 1);
-    EXPECT_EQ(values.back(), nullptr);
-    return {values.begin(), values.end() - 1};
-}
-
 TEST(PlatformChoice, GoesAfterTheProgramsNameSoThatTheUsersOwnArgumentWins) {
     std::string program = "Sumora";
     std::string platform = "-platform";
     std::string offscreen = "offscreen";
     std::array<char*, 4> argv = {program.data(), platform.data(), offscreen.data(), nullptr};
 
-    QtArguments chosen(3, argv.data(), "xcb");
-    EXPECT_EQ(argumentsOf(chosen),
+    EXPECT_EQ(qtArguments(3, argv.data(), "xcb"),
               (std::vector<std::string>{"Sumora", "-platform", "xcb", "-platform", "offscreen"}));
-    QtArguments left(1, argv.data(), std::nullopt);
-    EXPECT_EQ(argumentsOf(left), (std::vector<std::string>{"Sumora"}));
+    EXPECT_EQ(qtArguments(1, argv.data(), std::nullopt), (std::vector<std::string>{"Sumora"}));
+    EXPECT_TRUE(qtArguments(0, argv.data(), "xcb").empty());
 }
 
 }  // namespace

@@ -150,6 +150,14 @@ bool BuiltWindow::key(const KeyStroke& stroke) {
     return keyboard_.handle(stroke, *this, alone);
 }
 
+bool BuiltWindow::claimsKey(const KeyStroke& stroke) {
+    if (menuOpen() || keyboard_.decide(stroke, *this).kind != KeyDecision::Kind::LeaveToControl) {
+        return true;
+    }
+    altAlone_ = false;
+    return false;
+}
+
 void BuiltWindow::openDrawnMenu(MenuId title) {
     menus_.open(title, true);
     showMenuState();

@@ -58,17 +58,15 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // a label is clicked, an option button is chosen; a text box or a frame reports nothing.
     void userClicked(ControlId control);
 
-    // A key that the platform handles by itself (its own shortcut) was pressed: an Alt key held
-    // down before it is no longer alone when it is let go.
-    void keyPassedBy() { altAlone_ = false; }
+    // Asked ahead, by a platform that offers a key to its own shortcuts before it delivers it:
+    // true when the core takes the key, which then comes as a stroke (key); false leaves it to the
+    // platform, and an Alt key held down is then no longer alone when it is let go.
+    bool claimsKey(const KeyStroke& stroke);
     // A key stroke that the platform reported: decided by the core and carried out here. False
     // when it is left to the platform's control. A menu that the core walks (a menu the backend
     // draws, or the selected bar) takes every key but Alt and a letter, which closes it and is the
     // window's access key again.
     bool key(const KeyStroke& stroke);
-    [[nodiscard]] KeyDecision decideKey(const KeyStroke& stroke) const {
-        return keyboard_.decide(stroke, *this);
-    }
     void focusFirst() { keyboard_.focusFirst(*this); }
     // What the platform reports of the window's activation: the core keeps the focus of a window
     // that goes inactive and gives it back, or its next place, when the window is active again.
@@ -147,6 +145,8 @@ class BuiltWindow : public Window, protected KeyboardTarget {
     // menus.
     void openDrawnMenu(MenuId title);
     void selectDrawnMenuBar();
+    // The selected bar is drawn by the backend (showMenu), unless the platform selects its own.
+    void selectMenuBar() override { selectDrawnMenuBar(); }
 
   private:
     const WindowSpec spec_;

@@ -120,6 +120,21 @@ std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control) {
     return controlId(spec, parent);
 }
 
+std::vector<ControlId> parentsFirst(const WindowSpec& spec) {
+    std::vector<ControlId> order;
+    std::vector<char> placed(spec.controls.size(), 0);
+    for (ControlId id = 0; id < spec.controls.size(); ++id) {
+        // The control and the frames around it that are not placed yet, the outermost first.
+        std::vector<ControlId> chain;
+        for (std::optional<ControlId> at = id; at && placed[*at] == 0; at = parentOf(spec, *at)) {
+            placed[*at] = 1;
+            chain.push_back(*at);
+        }
+        order.insert(order.end(), chain.rbegin(), chain.rend());
+    }
+    return order;
+}
+
 std::optional<ControlId> frameAround(const WindowSpec& spec, ControlId control) {
     if (const std::optional<ControlId> parent = parentOf(spec, control)) {
         return parent;

@@ -5,6 +5,7 @@
 // name and the control's or menu entry's name, the same on every backend.
 
 #include <optional>
+#include <vector>
 
 #include "ui/toolkit/layout.h"
 
@@ -21,6 +22,11 @@ void checkLayout(const WindowSpec& spec);
 // The frame that the control lies in; nothing for a control on the client area. For a checked
 // layout.
 [[nodiscard]] std::optional<ControlId> parentOf(const WindowSpec& spec, ControlId control);
+
+// Every control once, each after the frames that hold it and otherwise in the table's order: the
+// order in which a backend builds controls that are children of their frames. For a checked
+// layout.
+[[nodiscard]] std::vector<ControlId> parentsFirst(const WindowSpec& spec);
 
 // The frame that the control lies in as the user sees it: its parent frame, or else a frame of
 // the same parent that the stacking puts behind the control and whose rectangle holds the

@@ -5,12 +5,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <limits>
-#include <utility>
 
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
@@ -18,94 +16,45 @@
 namespace sumora::toolkit::qt {
 namespace {
 
-using Report = std::function<void()>;
-
-// A label whose mouse click (press and release over it) is an event of the form.
-class ClickLabel final : public QLabel {
-  public:
-    ClickLabel(QWidget* parent, Report clicked) : QLabel(parent), clicked_(std::move(clicked)) {}
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                             rect().contains(event->position().toPoint());
-        pressed_ = false;
-        event->accept();
-        if (clicked) {
-            clicked_();
-        }
-    }
-
-  private:
-    Report clicked_;
-    bool pressed_ = false;
-};
-
-Qt::Alignment horizontal(Alignment alignment) {
-    return byAlignment<Qt::Alignment>(alignment, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter);
-}
-
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent, Report clicked) {
-    auto* label = new ClickLabel(parent, std::move(clicked));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromStdString(spec.caption));
-    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
-    label->setWordWrap(spec.wordWrap);
-    return label;
-}
-
-QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(QString::fromStdString(spec.caption));
-    edit->setAlignment(horizontal(spec.alignment));
-    return edit;
-}
-
-QWidget* makeCommandButton(const ControlSpec& spec, QWidget* parent, Report clicked) {
-    auto* button = new QPushButton(QString::fromStdString(spec.caption), parent);
-    button->setAutoDefault(false);  // Enter presses the focused button alone
-    QObject::connect(button, &QPushButton::clicked, button, std::move(clicked));
-    return button;
-}
-
-QWidget* makeOptionButton(const ControlSpec& spec, QWidget* parent, QButtonGroup& group,
-                          Report chosen) {
-    auto* option = new QRadioButton(QString::fromStdString(spec.caption), parent);
-    group.addButton(option);
-    option->setChecked(spec.chosen);
-    QObject::connect(option, &QRadioButton::toggled, option, [chosen = std::move(chosen)](bool on) {
-        if (on) {
-            chosen();
-        }
-    });
-    return option;
-}
-
-QWidget* makeFrame(const ControlSpec& spec, QWidget* parent, QStyle& plainStyle) {
-    auto* frame = new QGroupBox(QString::fromStdString(spec.caption), parent);
-    frame->setStyle(&plainStyle);
-    return frame;
-}
-
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Look& look, Report report) {
+// The widget of the control's kind, as the kind wants it; its caption comes later (showCaption).
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, const Look& look,
+                    const std::function<void()>& report) {
+    const auto horizontal =
+        byAlignment<Qt::Alignment>(spec.alignment, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter);
     switch (spec.kind) {
-        case ControlKind::Label:
-            return makeLabel(spec, parent, std::move(report));
-        case ControlKind::TextBox:
-            return makeTextBox(spec, parent);
-        case ControlKind::CommandButton:
-            return makeCommandButton(spec, parent, std::move(report));
-        case ControlKind::OptionButton:
-            return makeOptionButton(spec, parent, look.options, std::move(report));
+        case ControlKind::Label: {
+            // Its clicks are the window's (a left button let go over it).
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(horizontal | Qt::AlignTop);
+            label->setWordWrap(spec.wordWrap);
+            return label;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setAlignment(horizontal);
+            return edit;
+        }
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);  // Enter presses the focused button alone
+            QObject::connect(button, &QPushButton::clicked, button, report);
+            return button;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(parent);
+            look.options.addButton(option);
+            option->setChecked(spec.chosen);
+            QObject::connect(option, &QRadioButton::clicked, option, report);
+            return option;
+        }
         case ControlKind::Frame:
             break;
     }
-    return makeFrame(spec, parent, look.plainStyle);
+    auto* frame = new QGroupBox(parent);
+    frame->setStyle(&look.plainStyle);
+    return frame;
 }
 
 // Labels, option buttons and frames lie on the window's colour; command buttons and text boxes
@@ -130,9 +79,11 @@ void applyColours(QWidget& widget, const ControlSpec& spec, const QPalette& stan
 
 }  // namespace
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look, Report report) {
-    QWidget* widget = makeWidget(spec, parent, look, std::move(report));
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
+                     const std::function<void()>& report) {
+    QWidget* widget = makeWidget(spec, parent, look, report);
     widget->setObjectName(QString::fromStdString(spec.name));
+    showCaption(*widget, QString::fromStdString(spec.caption));
     applyColours(*widget, spec, look.standard);
     if (spec.font) {
         widget->setFont(look.fonts.of(spec.font));
@@ -141,22 +92,13 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
         widget->setCursor(toCursor(*spec.pointer));
     }
     widget->setEnabled(spec.enabled);
-    if (!spec.visible) {
-        widget->hide();
-    }
+    widget->setVisible(spec.visible);
     return widget;
 }
 
 void showCaption(QWidget& widget, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        button->setText(caption);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
-        frame->setTitle(caption);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        edit->setText(caption);
-    }
+    // Each kind's widget shows its caption as its text, but a frame, which shows it as its title.
+    widget.setProperty(qobject_cast<QGroupBox*>(&widget) != nullptr ? "title" : "text", caption);
 }
 
 int screenDpi() {

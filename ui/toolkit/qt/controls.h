@@ -23,9 +23,9 @@ struct Look {
 };
 
 // The control, a child of `parent`, with its caption, colours, font, pointer and state.
-// `report` hears a label's or a command button's click and an option button's choice.
+// `report` hears a command button's click and an option button's choice.
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent, const Look& look,
-                     std::function<void()> report);
+                     const std::function<void()>& report);
 // A caption as the control shows it; a text box's text.
 void showCaption(QWidget& widget, const QString& caption);
 // The screen's logical dots per inch, by which twips become pixels.

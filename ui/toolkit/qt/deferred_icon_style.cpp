@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPointer>
+#include <optional>
 
 namespace sumora::toolkit::qt {
 namespace {
@@ -34,19 +35,15 @@ class DeferredIconEngine final : public QIconEngine {
 
   private:
     const QIcon& pictures() {
-        if (!read_) {
-            read_ = true;
-            if (style_ != nullptr) {
-                pictures_ = style_->standardIcon(icon_);
-            }
+        if (!pictures_) {
+            pictures_ = style_ != nullptr ? style_->standardIcon(icon_) : QIcon();
         }
-        return pictures_;
+        return *pictures_;
     }
 
     QPointer<const QStyle> style_;
     QStyle::StandardPixmap icon_;
-    bool read_ = false;
-    QIcon pictures_;
+    std::optional<QIcon> pictures_;  // read when first needed
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ inline constexpr std::array kFeatures{
     FeatureSupport{Feature::LabelClicks,     Support::Yes,    "mouse releases on labels; the close event"},
     FeatureSupport{Feature::MenuCheckMarks,  Support::Yes,    "a checkable action only where the core puts a mark"},
     FeatureSupport{Feature::DrawnMenus,      Support::No,     "Qt's own menus; the marked title of the selected bar is drawn by a style"},
-    FeatureSupport{Feature::Keys,            Support::Yes,    "every key through an event filter; a menu title's access key by the menu bar's shortcut"},
+    FeatureSupport{Feature::Keys,            Support::Yes,    "every key through an event filter; asked ahead whether a key is a shortcut, the core claims its own"},
     FeatureSupport{Feature::Focus,           Support::Yes,    "Qt reports where it put the focus; the core's moves by setFocus"},
     FeatureSupport{Feature::Activation,      Support::No,     "the window manager's; Qt reports it"},
     FeatureSupport{Feature::ToolFrame,       Support::Yes,    "a tool window with a title alone"},

@@ -26,8 +26,7 @@ QFont toQFont(const FontChoice& choice) {
 
 // hasFamily reads only the list of families that Qt reads for its first text anyway.
 bool systemHas(std::string_view face) {
-    return QFontDatabase::hasFamily(
-        QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+    return QFontDatabase::hasFamily(QString::fromUtf8(face));
 }
 
 }  // namespace

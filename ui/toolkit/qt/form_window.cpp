@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
 #include <utility>
@@ -16,7 +18,6 @@
 #include "ui/toolkit/layout_pixels.h"
 #include "ui/toolkit/native_ids.h"
 #include "ui/toolkit/qt/key_translation.h"
-#include "ui/toolkit/qt/menu_bar.h"
 #include "ui/toolkit/qt/palettes.h"
 #include "ui/toolkit/qt/pictures.h"
 #include "ui/toolkit/qt/x11_hints.h"
@@ -38,17 +39,21 @@ class TopLevel final : public QMainWindow {
         if (event->type() == QEvent::FocusIn) {
             window_.platformFocused(watched);
         }
-        return window_.keyEvent(watched, *event);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            window_.pointerReleased(watched, dynamic_cast<const QMouseEvent&>(*event));
+        }
+        // A key pressed or let go, or Qt asking ahead whether a key is a shortcut.
+        auto* key = dynamic_cast<QKeyEvent*>(event);
+        return key != nullptr && window_.keyEvent(watched, *key);
     }
     bool event(QEvent* event) override {
         // Qt gives a window's focus back by its own rule first; the core's follows it.
         if (event->type() == QEvent::WindowDeactivate) {
-            window_.closeMenu();
-            window_.deactivated();
+            window_.setActive(false);
         }
         const bool handled = QMainWindow::event(event);
         if (event->type() == QEvent::WindowActivate) {
-            window_.activated();
+            window_.setActive(true);
         }
         return handled;
     }
@@ -64,14 +69,6 @@ class TopLevel final : public QMainWindow {
     FormWindow& window_;
 };
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events,
                        const FormWindow* owner)
     : BuiltWindow(std::move(layout), events),
@@ -80,8 +77,8 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
       plainStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       top_(std::make_unique<TopLevel>(*this)),
       standard_(standardPalette()) {
-    top_->setObjectName(fromUtf8(spec().name));
-    top_->setWindowTitle(fromUtf8(spec().title));
+    top_->setObjectName(QString::fromUtf8(spec().name));
+    top_->setWindowTitle(QString::fromUtf8(spec().title));
     top_->setFont(defaultFont());
     if (spec().frame == WindowFrame::TitleOnlyTool) {
         top_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -89,12 +86,9 @@ FormWindow::FormWindow(WindowSpec layout, FontCache& fonts, WindowEvents& events
     if (spec().icon != nullptr) {
         top_->setWindowIcon(toIcon(*spec().icon));
     }
-    menus_ = std::make_unique<MenuBar>(*top_, spec(), [this](MenuId item) {
-        // The check mark follows setChecked alone: a choice restores it before the form hears.
-        menus_->showChecked(item, checked(item));
-        reportMenu(item);
-    });
-    menus_->setPalette(standard_);
+    if (!spec().menu.empty()) {
+        buildMenus(top_->menuBar());
+    }
     buildClientArea();
     place();
 }
@@ -103,7 +97,7 @@ FormWindow::~FormWindow() = default;
 
 void FormWindow::buildClientArea() {
     client_ = new QWidget;
-    client_->setObjectName(fromUtf8(spec().name) + QStringLiteral("_client"));
+    client_->setObjectName(QString::fromUtf8(spec().name) + QStringLiteral("_client"));
     QPalette background = client_->palette();
     background.setColor(QPalette::Window, toQColor(spec().background));
     client_->setPalette(background);
@@ -114,9 +108,15 @@ void FormWindow::buildClientArea() {
         .standard = standard_, .fonts = fonts_, .options = *options, .plainStyle = *plainStyle_};
     controls_.assign(spec().controls.size(), nullptr);
     const int dpi = screenDpi();
-    for (ControlId id = 0; id < controls_.size(); ++id) {
-        const PixelRect r = controlPixels(spec(), id, parentOf(spec(), id), dpi);
-        build(id, look)->setGeometry(r.x, r.y, r.width, r.height);
+    for (const ControlId id : parentsFirst(spec())) {
+        const std::optional<ControlId> parent = parentOf(spec(), id);
+        QWidget* widget = makeControl(controlSpec(id), parent ? controls_[*parent] : client_, look,
+                                      [this, id] { userClicked(id); });
+        const PixelRect r = controlPixels(spec(), id, parent, dpi);
+        widget->setGeometry(r.x, r.y, r.width, r.height);
+        widget->installEventFilter(top_.get());
+        widget->setAccessibleName(QString::fromUtf8(accessibleName(id)));
+        controls_[id] = widget;
     }
     // Raised from the back to the front, each control among its siblings.
     for (const ControlId id : stackingOrder(spec())) {
@@ -124,78 +124,39 @@ void FormWindow::buildClientArea() {
     }
 }
 
-QWidget* FormWindow::build(ControlId id, const Look& look) {
-    if (controls_[id] == nullptr) {
-        const std::optional<ControlId> parent = parentOf(spec(), id);
-        QWidget* widget = makeControl(controlSpec(id), parent ? build(*parent, look) : client_,
-                                      look, [this, id] { userClicked(id); });
-        widget->installEventFilter(top_.get());
-        widget->setAccessibleName(fromUtf8(accessibleName(id)));
-        controls_[id] = widget;
-    }
-    return controls_[id];
-}
-
 void FormWindow::place() {
     const PixelRect r = windowPixels(spec(), screenDpi());
-    const int menuHeight = spec().menu.empty() ? 0 : top_->menuBar()->sizeHint().height();
+    const int menuHeight = bar_ != nullptr ? bar_->sizeHint().height() : 0;
     top_->resize(r.width, r.height + menuHeight);
     top_->move(r.x, r.y);
 }
 
-bool FormWindow::keyEvent(const QObject* receiver, QEvent& event) {
-    const bool press = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
-    if (!press && event.type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    auto* key = dynamic_cast<QKeyEvent*>(&event);
-    if (key == nullptr) {
-        return false;
-    }
-    const KeyStroke stroke = keyStroke(*key);
-    if (stroke.released && (stroke.key != Key::Alt || key->isAutoRepeat())) {
+bool FormWindow::keyEvent(const QObject* receiver, QKeyEvent& event) {
+    const KeyStroke stroke = keyStroke(event);
+    if (stroke.released && (stroke.key != Key::Alt || event.isAutoRepeat())) {
         return false;  // of the keys let go, only the Alt key's means anything
     }
     // A key goes to the focused widget: where Qt has the focus, the core has it too.
     platformFocused(receiver);
-    bool taken = false;
-    if (press) {
-        taken = this->key(stroke);
-    } else {
-        // Asked whether the key is a shortcut: a menu title's access key is the menu bar's own,
-        // unless the selected bar takes every key; any other key the core acts on comes back as a
-        // key press.
-        const KeyDecision::Kind kind = decideKey(stroke).kind;
-        taken = menuOpen() ||
-                (kind != KeyDecision::Kind::LeaveToControl && kind != KeyDecision::Kind::OpenMenu);
-        if (!taken && stroke.key != Key::Alt) {
-            keyPassedBy();  // Qt's own shortcut: no key press follows
-        }
-        key->setAccepted(taken);
+    if (event.type() != QEvent::ShortcutOverride) {
+        return this->key(stroke);
     }
-    return taken;
-}
-
-QWidget* FormWindow::widget() const {
-    return top_.get();
-}
-
-QAction* FormWindow::action(MenuId item) const {
-    return menus_->action(item);
+    // Asked whether the key is a shortcut: one that the core takes comes back as a key press.
+    event.setAccepted(claimsKey(stroke));
+    return event.isAccepted();
 }
 
 void FormWindow::showCaption(ControlId control, std::string_view caption) {
-    qt::showCaption(*controls_.at(control), fromUtf8(caption));
-    controls_[control]->setAccessibleName(fromUtf8(accessibleName(control)));
+    qt::showCaption(*controls_.at(control), QString::fromUtf8(caption));
+    controls_[control]->setAccessibleName(QString::fromUtf8(accessibleName(control)));
 }
 
 std::string FormWindow::typedText(ControlId textBox) const {
-    const auto* edit = qobject_cast<const QLineEdit*>(controls_.at(textBox));
-    return edit != nullptr ? edit->text().toStdString() : std::string();
+    return controls_.at(textBox)->property("text").toString().toStdString();
 }
 
 void FormWindow::showText(ControlId textBox, std::string_view text) {
-    qt::showCaption(*controls_.at(textBox), fromUtf8(text));
+    qt::showCaption(*controls_.at(textBox), QString::fromUtf8(text));
 }
 
 void FormWindow::announce(ControlId /*textBox*/, std::string_view /*text*/) {
@@ -203,17 +164,20 @@ void FormWindow::announce(ControlId /*textBox*/, std::string_view /*text*/) {
     // included (a text update event: the old text removed, the new one inserted).
 }
 
-void FormWindow::showChecked(MenuId item, bool checked) {
-    menus_->showChecked(item, checked);
-}
-
-std::optional<ControlId> FormWindow::idOf(const QObject* widget) const {
-    return toolkit::idOf(controls_, widget);
-}
-
 void FormWindow::platformFocused(const QObject* widget) {
-    if (const std::optional<ControlId> control = idOf(widget)) {
+    if (const std::optional<ControlId> control = toolkit::idOf(controls_, widget)) {
         noteFocus(*control);
+    }
+}
+
+void FormWindow::pointerReleased(const QObject* widget, const QMouseEvent& event) {
+    // Qt hands the release to the widget that the button went down on: over a label, it is a
+    // click of the label, which Qt does not report by itself.
+    const std::optional<ControlId> control = toolkit::idOf(controls_, widget);
+    if (control && controlSpec(*control).kind == ControlKind::Label && available(*control) &&
+        event.button() == Qt::LeftButton &&
+        controls_[*control]->rect().contains(event.position().toPoint())) {
+        userClicked(*control);
     }
 }
 
@@ -230,22 +194,8 @@ void FormWindow::showChosen(ControlId option) {
     qobject_cast<QAbstractButton*>(controls_.at(option))->setChecked(true);
 }
 
-void FormWindow::openMenu(MenuId title) {
-    menus_->open(title);
-}
-
-void FormWindow::selectMenuBar() {
-    selectDrawnMenuBar();
-}
-
-void FormWindow::showMenu(std::optional<MenuId> title, std::optional<MenuId> /*marked*/,
-                          bool /*dropped*/) {
-    // Only the selected bar is drawn here: a menu that drops down is Qt's (openMenu).
-    menus_->mark(title);
-}
-
 void FormWindow::setTitle(std::string_view title) {
-    top_->setWindowTitle(fromUtf8(title));
+    top_->setWindowTitle(QString::fromUtf8(title));
 }
 
 void FormWindow::showEnabled(ControlId control, bool enabled) {
@@ -286,10 +236,6 @@ void FormWindow::showInFrontOfOwner() {
     if (owner != nullptr) {
         keepInFrontOf(*top_, *owner);
     }
-}
-
-NativeHandle FormWindow::nativeHandle() const {
-    return static_cast<NativeHandle>(top_->winId());
 }
 
 }  // namespace sumora::toolkit::qt

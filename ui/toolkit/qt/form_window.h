@@ -2,32 +2,9 @@
 
 // One window built from its WindowSpec with Qt Widgets. The toolkit core checks the layout,
 // decides every key and keeps the window's bookkeeping; this window translates to and from Qt.
-//
-// The contract's features on Qt:
-//   places and sizes in twips ....... yes, edges through the screen's logical DPI
-//   the window's place on screen .... yes where the platform lets a program place it (not Wayland)
-//   colours ......................... yes
-//   fonts ........................... yes, by the core's choice; default DejaVu Sans 7 pt
-//   text box alignment .............. yes
-//   word wrap ....................... yes, labels
-//   accessible names ................ yes, the core's
-//   pointer images, window icon ..... yes
-//   stacking ........................ yes, the core's order among siblings
-//   label clicks, the close box ..... yes
-//   frames holding controls ......... yes, at any depth
-//   menus with check marks .......... yes; only a checked item is checkable and shows the mark
-//   access keys, Tab, arrow grid .... yes, the core's; a menu title's access key opens its menu
-//                                     through the menu bar's own shortcut
-//   title-only tool frame ........... yes: a Qt tool window with a title alone; off the task bar
-//                                     on X11
-//   owner ........................... X11: WM_TRANSIENT_FOR, off the task bar; Wayland: the
-//                                     transient parent; elsewhere (offscreen) nothing
-//   focus ........................... the core's, when a control is disabled and when the window
-//                                     is active again; a line edit's selection as the core says
-//   read-out ........................ yes: the line edit's text update event, sent for every
-//                                     text it is given, the same text again included
-//   state colours ................... yes: disabled text, and the highlight of menus and text
+// What it makes of the contract, feature by feature: features.h.
 
+#include <QMainWindow>
 #include <QPalette>
 #include <memory>
 #include <optional>
@@ -39,12 +16,13 @@
 #include "ui/toolkit/qt/features.h"
 
 class QAction;
-class QEvent;
+class QKeyEvent;
+class QMenuBar;
+class QMouseEvent;
 class QStyle;
 
 namespace sumora::toolkit::qt {
 
-class MenuBar;
 class TopLevel;
 
 class FormWindow final : public BuiltWindow {
@@ -62,13 +40,15 @@ class FormWindow final : public BuiltWindow {
     void setVisible(bool visible) override;
     // Raises the window and makes it the active one.
     void activate();
-    [[nodiscard]] NativeHandle nativeHandle() const override;
+    [[nodiscard]] NativeHandle nativeHandle() const override {
+        return static_cast<NativeHandle>(top_->winId());
+    }
     [[nodiscard]] BackendFeatures features() const override { return kFeatures; }
 
-    [[nodiscard]] QWidget* widget() const;
+    [[nodiscard]] QWidget* widget() const { return top_.get(); }
     [[nodiscard]] QWidget* clientArea() const { return client_; }
     [[nodiscard]] QWidget* control(ControlId control) const { return controls_.at(control); }
-    [[nodiscard]] QAction* action(MenuId item) const;
+    [[nodiscard]] QAction* action(MenuId item) const { return actions_.at(item); }
 
   private:
     friend class TopLevel;
@@ -83,30 +63,31 @@ class FormWindow final : public BuiltWindow {
     void showFocus(ControlId control, FocusReason reason, bool selectText) override;
     void showChosen(ControlId option) override;
     void openMenu(MenuId title) override;
-    void selectMenuBar() override;
     void showMenu(std::optional<MenuId> title, std::optional<MenuId> marked, bool dropped) override;
 
     // A key event of the window or one of its controls; true when the core took it.
-    bool keyEvent(const QObject* receiver, QEvent& event);
+    bool keyEvent(const QObject* receiver, QKeyEvent& event);
     // Qt put the focus on the widget by itself (a click, its own focus rules): the core keeps it.
     void platformFocused(const QObject* widget);
+    // A mouse button let go over one of the window's widgets.
+    void pointerReleased(const QObject* widget, const QMouseEvent& event);
+    // The layout's menus in the window's menu bar (menu_bar.cpp).
+    void buildMenus(QMenuBar* bar);
     void buildClientArea();
-    QWidget* build(ControlId id, const Look& look);
     void place();
     void showInFrontOfOwner();
-    [[nodiscard]] std::optional<ControlId> idOf(const QObject* widget) const;
 
     FontCache& fonts_;
     const FormWindow* owner_;
     // Declared before top_, so that they outlive the frames and menus that use them.
     const std::unique_ptr<QStyle> plainStyle_;
-    std::unique_ptr<MenuBar> menus_;
-    std::unique_ptr<TopLevel> top_;
+    std::unique_ptr<QStyle> menuStyle_;  // the bar's and its menus
+    std::unique_ptr<QMainWindow> top_;   // a TopLevel
     QWidget* client_ = nullptr;
+    QMenuBar* bar_ = nullptr;
     std::vector<QWidget*> controls_;
+    std::vector<QAction*> actions_;  // per menu entry
     const QPalette standard_;
-    // The control that a key being decided was delivered to: Qt hands a key to the focus, and a
-    // key made up by a program straight to its control.
 };
 
 }  // namespace sumora::toolkit::qt

@@ -1,7 +1,6 @@
 #include "ui/toolkit/qt/key_translation.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,20 +22,12 @@ constexpr std::array<std::pair<int, Key>, 16> kKeys{{
 }};
 // clang-format on
 
-Key keyOf(int code) {
-    const auto* found = std::find_if(kKeys.begin(), kKeys.end(),
-                                     [code](const auto& known) { return known.first == code; });
-    return found == kKeys.end() ? Key::Other : found->second;
-}
-
 // The character the key typed; 0 for none.
 char32_t characterOf(const QKeyEvent& event, bool alt) {
-    const int code = event.key();
-    if (alt && code >= Qt::Key_A && code <= Qt::Key_Z) {
-        return U'a' + static_cast<char32_t>(code - Qt::Key_A);
-    }
-    if (alt && code >= Qt::Key_0 && code <= Qt::Key_9) {
-        return U'0' + static_cast<char32_t>(code - Qt::Key_0);
+    // Qt's code of a letter or digit key is its capital's or digit's character code.
+    const auto code = static_cast<char32_t>(event.key());
+    if (alt && code < 0x80 && QChar::isLetterOrNumber(code)) {
+        return QChar::toLower(code);
     }
     const QList<uint> characters = event.text().toUcs4();
     if (characters.size() != 1 || !QChar::isPrint(characters.front())) {
@@ -49,7 +40,7 @@ char32_t characterOf(const QKeyEvent& event, bool alt) {
 
 KeyStroke keyStroke(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    KeyStroke stroke{.key = keyOf(event.key()),
+    KeyStroke stroke{.key = keyIn(kKeys, event.key()),
                      .shift = modifiers.testFlag(Qt::ShiftModifier),
                      .control = modifiers.testFlag(Qt::ControlModifier),
                      .alt = modifiers.testFlag(Qt::AltModifier),
@@ -60,10 +51,7 @@ KeyStroke keyStroke(const QKeyEvent& event) {
     } else if (event.key() == Qt::Key_Backtab) {
         stroke.shift = true;
     } else if (stroke.key == Key::Other) {
-        stroke.character = characterOf(event, stroke.alt);
-        if (stroke.character != 0) {
-            stroke.key = Key::Character;
-        }
+        stroke = typedStroke(stroke, characterOf(event, stroke.alt));
     }
     return stroke;
 }

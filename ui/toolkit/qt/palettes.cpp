@@ -17,13 +17,7 @@ Colour toColour(const QColor& colour) {
 
 QPalette standardPalette() {
     QPalette palette = QApplication::palette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(g, r, palette.brush(g, r));
-        }
-    }
+    palette.setResolveMask(~QPalette::ResolveMask{0});
     const StateColours colours = stateColours({
         .disabledField = toColour(palette.color(QPalette::Disabled, QPalette::Base)),
         .disabledText = toColour(palette.color(QPalette::Disabled, QPalette::Text)),

@@ -21,8 +21,7 @@ QIcon toIcon(const IndexedImage& image) {
 }
 
 QCursor toCursor(const PointerImage& pointer) {
-    QCursor cursor(QPixmap::fromImage(toImage(pointer.image)), pointer.hotX, pointer.hotY);
-    return cursor;
+    return QCursor(QPixmap::fromImage(toImage(pointer.image)), pointer.hotX, pointer.hotY);
 }
 
 }  // namespace sumora::toolkit::qt

@@ -12,30 +12,6 @@ bool isSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-std::vector<std::string> withPlatform(int argc, char** argv,
-                                      const std::optional<std::string>& platform) {
-    std::vector<std::string> arguments;
-    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
-        arguments.emplace_back(argument);
-        if (arguments.size() == 1 && platform) {
-            arguments.emplace_back("-platform");
-            arguments.push_back(*platform);
-        }
-    }
-    return arguments;
-}
-
-// Pointers to the texts, then a null pointer, as a C main() receives them.
-std::vector<char*> pointersTo(std::vector<std::string>& arguments) {
-    std::vector<char*> pointers;
-    pointers.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 }  // namespace
 
 DisplayEnvironment displayEnvironment() {
@@ -57,9 +33,14 @@ std::optional<std::string> platformChoice(const DisplayEnvironment& environment)
     return std::nullopt;
 }
 
-QtArguments::QtArguments(int argc, char** argv, const std::optional<std::string>& platform)
-    : storage_(withPlatform(argc, argv, platform)),
-      pointers_(pointersTo(storage_)),
-      count_(static_cast<int>(storage_.size())) {}
+std::vector<std::string> qtArguments(int argc, char** argv,
+                                     const std::optional<std::string>& platform) {
+    const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+    std::vector<std::string> arguments(given.begin(), given.end());
+    if (platform && !arguments.empty()) {
+        arguments.insert(arguments.begin() + 1, {"-platform", *platform});
+    }
+    return arguments;
+}
 
 }  // namespace sumora::toolkit::qt

@@ -13,8 +13,6 @@ struct DisplayEnvironment {
     bool x11 = false;             // DISPLAY is set (on a Wayland desktop, by XWayland)
     bool wayland = false;         // WAYLAND_DISPLAY is set
     bool platformChosen = false;  // the user named a platform in QT_QPA_PLATFORM
-
-    friend bool operator==(const DisplayEnvironment&, const DisplayEnvironment&) = default;
 };
 
 DisplayEnvironment displayEnvironment();
@@ -26,24 +24,8 @@ DisplayEnvironment displayEnvironment();
 std::optional<std::string> platformChoice(const DisplayEnvironment& environment);
 
 // The command line handed to QApplication: the program's own, with the platform choice after
-// the program's name, so that a -platform the user gives comes later and wins. It lives as long
-// as the QApplication that keeps pointers into it.
-class QtArguments {
-  public:
-    QtArguments(int argc, char** argv, const std::optional<std::string>& platform);
-    QtArguments(const QtArguments&) = delete;
-    QtArguments& operator=(const QtArguments&) = delete;
-    QtArguments(QtArguments&&) = delete;
-    QtArguments& operator=(QtArguments&&) = delete;
-    ~QtArguments() = default;
-
-    [[nodiscard]] int& count() { return count_; }
-    [[nodiscard]] char** values() { return pointers_.data(); }
-
-  private:
-    std::vector<std::string> storage_;
-    std::vector<char*> pointers_;
-    int count_ = 0;
-};
+// the program's name, so that a -platform the user gives comes later and wins.
+std::vector<std::string> qtArguments(int argc, char** argv,
+                                     const std::optional<std::string>& platform);
 
 }  // namespace sumora::toolkit::qt

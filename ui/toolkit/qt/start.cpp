@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,7 +45,14 @@ void start(const ProjectDescription& project, int argc, char** argv) {
         std::fputs(kNeedsDisplay, stderr);
         std::exit(1);
     }
-    qt::QtArguments arguments(argc, argv, qt::platformChoice(environment));
+    std::vector<std::string> arguments =
+        qt::qtArguments(argc, argv, qt::platformChoice(environment));
+    // As a C main() receives them, pointers to the texts and then a null pointer; QApplication
+    // keeps them, and they outlive it.
+    std::vector<char*> pointers(arguments.size() + 1, nullptr);
+    std::transform(arguments.begin(), arguments.end(), pointers.begin(),
+                   [](std::string& argument) { return argument.data(); });
+    int count = static_cast<int>(arguments.size());
     int status = 0;
     {
         // Reading the font configuration is the largest single cost of the first window: Qt
@@ -53,7 +62,7 @@ void start(const ProjectDescription& project, int argc, char** argv) {
         // read twice.
         std::jthread fontConfiguration([] { FcInit(); });
         const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-        QApplication application(arguments.count(), arguments.values());
+        QApplication application(count, pointers.data());
         qInstallMessageHandler(previous);
         for (const auto& [type, message] : heldMessages()) {
             qt_message_output(type, QMessageLogContext(), message);

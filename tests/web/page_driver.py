@@ -69,6 +69,9 @@ from selenium import webdriver  # noqa: E402 - after the check that it is instal
 from selenium.common.exceptions import TimeoutException  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.actions import interaction  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
+from selenium.webdriver.common.actions.pointer_input import PointerInput  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.remote.command import Command  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
@@ -442,6 +445,24 @@ class PageTest(unittest.TestCase):
         # default) costs that on every click, and Firefox reports each step of it on the way.
         ActionChains(self.driver, duration=0) \
             .move_to_element(element or self.element(name, window)).click().perform()
+
+    def tap(self, element):
+        """A finger's tap on the middle of the element, through the touch screen alone."""
+        x, y = self.js("const r = arguments[0].getBoundingClientRect();"
+                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]",
+                       element)
+        # Down and up in one request, so that a busy machine does not hold the finger down long
+        # enough for the browser to take the tap for a long press.
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        tap = ActionBuilder(self.driver, mouse=finger)
+        tap.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        tap.perform()
+
+    def emulate_screen(self, width, height):
+        """Turns or changes the emulated phone's screen, as a phone turned on its side does
+        (Chromium's own protocol)."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": True})
 
     def click_menu(self, title, item):
         """Opens a menu and chooses an item with two real clicks."""

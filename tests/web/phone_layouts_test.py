@@ -8,10 +8,6 @@ One browser for the file, the screen changed under it."""
 import pathlib
 import sys
 
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-
 import page_driver
 from touch_screens_test import MEASURE as CAPTIONS
 
@@ -106,8 +102,7 @@ class PhoneLayouts(page_driver.PageTest):
 
     def screen(self, width, height):
         """Turns or changes the emulated screen, as a phone turned on its side does."""
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": True})
+        self.emulate_screen(width, height)
         # Fitted anew: laid out for a phone on a phone, centred on the screen, its margins free.
         return self.wait_for(f"the windows fitted to {width}x{height}", f"""
             const found = (() => {{ {MEASURE} }})();
@@ -118,14 +113,7 @@ class PhoneLayouts(page_driver.PageTest):
                 Math.abs(top - ({height} - bottom)) <= 1.5 && found;""")
 
     def tap(self, element):
-        """A finger's tap on the middle of the element, through the touch screen alone."""
-        x, y = self.js("const r = arguments[0].getBoundingClientRect();"
-                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]",
-                       element)
-        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-        tap = ActionBuilder(self.driver, mouse=finger)
-        tap.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
-        tap.perform()
+        super().tap(element)
         self.taps += 1
 
     def setUp(self):

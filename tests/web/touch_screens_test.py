@@ -64,23 +64,6 @@ class TouchScreen(page_driver.PageTest):
     scale = 2
     phone = (360, 740)
 
-    def screen(self, width, height):
-        """Turns or changes the emulated screen, as a phone turned on its side does."""
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": True})
-
-    def tap(self, element):
-        """A finger's tap on the middle of the element, through the touch screen alone."""
-        x, y = self.js("const r = arguments[0].getBoundingClientRect();"
-                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]",
-                       element)
-        # Down and up in one request, so that a busy machine does not hold the finger down long
-        # enough for the browser to take the tap for a long press.
-        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-        tap = ActionBuilder(self.driver, mouse=finger)
-        tap.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
-        tap.perform()
-
     def drag_about_to(self, y):
         """A finger drags the About window's title bar down or up to `y`."""
         x, top = self.js("const r = document.querySelector('[data-window=frmAbout] .title')"
@@ -100,7 +83,7 @@ class TouchScreen(page_driver.PageTest):
     def test_the_whole_window_fits_every_screen_both_ways_round(self):
         for width, height in ((360, 740), (740, 360), (768, 1024), (1024, 768)):
             with self.subTest(f"{width}x{height}"):
-                self.screen(width, height)
+                self.emulate_screen(width, height)
                 # Fitted to the new screen: one way round, only the margins are left.
                 found = self.wait_for("the window fitted to the screen", f"""
                     const found = (() => {{ {MEASURE} }})();
@@ -184,7 +167,7 @@ class TouchScreen(page_driver.PageTest):
                     ".getBoundingClientRect()"
         self.wait_for("About at the foot", f"const r = {title_bar};"
                       " return r.top > 700 && r.bottom <= innerHeight + 0.01")
-        self.screen(740, 360)
+        self.emulate_screen(740, 360)
         self.wait_for("About's title bar on the turned screen", f"const r = {title_bar};"
                       " return innerWidth === 740 && r.top >= 0 && r.bottom <= innerHeight + 0.01 &&"
                       " r.left >= 0 && r.right <= innerWidth")

@@ -255,15 +255,19 @@ if (!moduleName || !started.includes("capture.js")) {
     "data-module");
 }
 const pageStyle = '<link rel="stylesheet" href="page.css">';
-if (template.split(pageStyle).length !== 2) {
-  fail(`${templatePath} must link page.css once`);
+if (template.split(pageStyle).length !== 2 || template.split("</body>").length !== 2) {
+  fail(`${templatePath} must link page.css once and end its body once`);
 }
-// Everything that the start needs, asked for as soon as the markup arrives, beside the window's
-// style and the scripts that the template runs: the program's module, which start.js fetches, and
-// the modules that start.js imports, so that the start waits for the bytes and not for a chain of
-// requests, each of them a round trip, that the imports would make. The program's module first:
-// the largest, it takes longest to arrive, and a browser that holds some requests back until
-// others are done (six at a time to a server without HTTP/2) lets the small ones wait.
+// Everything that the start needs, asked for as soon as the markup has arrived, beside the
+// window's style and the scripts that the template runs: the program's module, which start.js
+// fetches, and the modules that start.js imports, so that the start waits for the bytes and not
+// for a chain of requests, each of them a round trip, that the imports would make. The program's
+// module first: the largest, it takes longest to arrive, and a browser that holds some requests
+// back until others are done (six at a time to a server without HTTP/2) lets the small ones wait.
+// At the end of the body: the browser finds them there as soon as the markup up to there has
+// arrived, at once on a fast network, and on a slow one only after the window's markup, so that
+// its style sheets, which the window's paint waits for, do not share the network with the
+// program's module for longer than they must.
 const preloads = [
   `<link rel="preload" href="${moduleName}" as="fetch" crossorigin>`,
   ...scriptNames.filter((file) => !started.includes(file)).sort()
@@ -271,7 +275,7 @@ const preloads = [
 ].join("\n");
 let page = template
   .replace(pageStyle, `${pageStyle}\n<link rel="stylesheet" href="written.css" media="${here}">`)
-  .replace(/(<script type="module" src="start.js"[^>]*><\/script>)/, `$1\n${preloads}`)
+  .replace("</body>", `${preloads}\n</body>`)
   .replace(emptyMarkup, `<div id="sumora-desktop" class="written">\n${written}\n</div>`);
 if (document.title) {
   const title = document.title.replace(/&/g, "&amp;").replace(/</g, "&lt;");

@@ -40,9 +40,8 @@
     event.stopPropagation();
     if (event.type === "keydown" || event.type === "keyup") {
       const { key, code, shiftKey, ctrlKey, altKey, metaKey, repeat, isComposing } = event;
-      kept.push({
-        type: event.type, init: { key, code, shiftKey, ctrlKey, altKey, metaKey, repeat, isComposing },
-      });
+      const init = { key, code, shiftKey, ctrlKey, altKey, metaKey, repeat, isComposing };
+      kept.push({ type: event.type, init });
     } else {
       kept.push({
         type: event.type, place, pointerType, init: { button: event.button, detail: event.detail },

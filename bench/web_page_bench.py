@@ -60,10 +60,11 @@ const look = () => {
 look();
 """
 
-# The window as the program leaves it, without the scripts that made it.
+# The window as the program leaves it, without the scripts that made it (nor what they preload).
 SNAPSHOT = """
 const copy = document.documentElement.cloneNode(true);
-for (const script of copy.querySelectorAll('script, link[rel=modulepreload]')) {
+const scripts = 'script, link[rel=modulepreload], link[rel=preload]';
+for (const script of copy.querySelectorAll(scripts)) {
     script.remove();
 }
 return '<!DOCTYPE html>' + copy.outerHTML;

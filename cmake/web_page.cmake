@@ -32,9 +32,11 @@ function(sumora_add_web_page target)
     # The app's icons: the window's 32-pixel picture scaled 6 and 16 times without smoothing.
     set(picture ${PROJECT_SOURCE_DIR}/ui/main_window/window_icon.txt)
     # The page's script, one ES module per part: start.js starts the program through page.js,
-    # which imports the rest. Copied without their comment lines (tools/page_scripts.py).
-    set(scripts desktop.js elements.js events.js menus.js page.js program.js start.js takeover.js
-                wasi.js windows.js)
+    # which imports the rest; and capture.js, a classic script that keeps what the user does on the
+    # start-up window before the program runs. Copied without their comment lines
+    # (tools/page_scripts.py).
+    set(scripts capture.js desktop.js elements.js events.js menus.js page.js program.js start.js
+                takeover.js wasi.js windows.js)
     list(TRANSFORM scripts PREPEND ${page}/ OUTPUT_VARIABLE sources)
     # And page_numbering.js, the numbers that the program and the script hand each other, written
     # from the program's header (tools/page_numbering.py).

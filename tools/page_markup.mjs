@@ -212,9 +212,7 @@ const root = Array.from(rootStyle, (name) => `  ${name}: ${rootStyle.getProperty
 // Where the program would draw the main window otherwise than at its natural size and place (a
 // touch screen, or a viewport too small for it), the written window is not shown, so that the
 // window never jumps: the program's own window is the first to show there; written.css does not
-// apply there (page.css hides the written window), so it holds up nothing, and the page loads the
-// program and every module of its script at once from the start. Where the written window shows,
-// they wait until it is painted (start.js), so that nothing competes with its paint.
+// apply there (page.css hides the written window), so it holds up nothing.
 //
 // Where that is, the program's own rule says (desktop_fit.h), for the main window's frame: the
 // fit leaves the window as it is on a screen that may not grow it (a fine pointer) where the
@@ -225,7 +223,6 @@ if (typeof naturalReach !== "function") {
 }
 const right = naturalReach(frame.left, frame.width);
 const bottom = naturalReach(frame.top, frame.height);
-const elsewhere = `(pointer: coarse), (width < ${right}px), (height < ${bottom}px)`;
 // Nor where the browser runs no script: the written window would not work there.
 const here = `(not (pointer: coarse)) and (width >= ${right}px) and (height >= ${bottom}px) and ` +
   "(scripting: enabled)";
@@ -248,20 +245,38 @@ const emptyMarkup = '<div id="sumora-desktop"></div>';
 if (template.split(emptyMarkup).length !== 2) {
   fail(`${templatePath} must hold the empty desktop ${emptyMarkup} once`);
 }
+// The scripts that the template runs: capture.js, a classic script that keeps what the user does
+// on the written window from its first paint, and start.js, the module that starts the program.
+const started = [...template.matchAll(/<script[^>]* src="([^"]+)"/g)].map((found) => found[1]);
 const moduleName = /<script type="module" src="start.js" data-module="([^"]+)">/
   .exec(template)?.[1];
-if (!moduleName) {
-  fail(`${templatePath} must start start.js with the program's module in data-module`);
+if (!moduleName || !started.includes("capture.js")) {
+  fail(`${templatePath} must run capture.js, and start start.js with the program's module in ` +
+    "data-module");
 }
+const pageStyle = '<link rel="stylesheet" href="page.css">';
+if (template.split(pageStyle).length !== 2 || template.split("</body>").length !== 2) {
+  fail(`${templatePath} must link page.css once and end its body once`);
+}
+// Everything that the start needs, asked for as soon as the markup has arrived, beside the
+// window's style and the scripts that the template runs: the program's module, which start.js
+// fetches, and the modules that start.js imports, so that the start waits for the bytes and not
+// for a chain of requests, each of them a round trip, that the imports would make. The program's
+// module first: the largest, it takes longest to arrive, and a browser that holds some requests
+// back until others are done (six at a time to a server without HTTP/2) lets the small ones wait.
+// At the end of the body: the browser finds them there as soon as the markup up to there has
+// arrived, at once on a fast network, and on a slow one only after the window's markup, so that
+// its style sheets, which the window's paint waits for, do not share the network with the
+// program's module for longer than they must.
 const preloads = [
-  `<link rel="preload" href="${moduleName}" as="fetch" crossorigin media="${elsewhere}">`,
-  ...scriptNames.filter((file) => file !== "start.js").sort()
-    .map((file) => `<link rel="modulepreload" href="${file}" media="${elsewhere}">`),
-  `<link rel="stylesheet" href="written.css" media="${here}">`,
+  `<link rel="preload" href="${moduleName}" as="fetch" crossorigin>`,
+  ...scriptNames.filter((file) => !started.includes(file)).sort()
+    .map((file) => `<link rel="modulepreload" href="${file}">`),
 ].join("\n");
-let page = template.replace('<script type="module"', `${preloads}\n<script type="module"`)
-  .replace(emptyMarkup,
-  `<div id="sumora-desktop" class="written">\n${written}\n</div>`);
+let page = template
+  .replace(pageStyle, `${pageStyle}\n<link rel="stylesheet" href="written.css" media="${here}">`)
+  .replace("</body>", `${preloads}\n</body>`)
+  .replace(emptyMarkup, `<div id="sumora-desktop" class="written">\n${written}\n</div>`);
 if (document.title) {
   const title = document.title.replace(/&/g, "&amp;").replace(/</g, "&lt;");
   page = page.replace(/<title>[^<]*<\/title>/, `<title>${title}</title>`);

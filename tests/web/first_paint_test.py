@@ -4,13 +4,16 @@ program once it takes over, with the same outcome as on the program's window. Wh
 would draw its window otherwise (a phone), or no script runs, the written one is not shown at all.
 
 The server holds back the module until the test lets it go, so that the written window can be
-looked at and used while it is alone."""
+looked at and used while it is alone. On a slow network, clicks and keys made the moment the
+written window shows, before any module of the page's script has arrived, and keys typed on through
+the program's takeover, are each acted on once, in order."""
 
 import functools
 import threading
 
 from selenium.webdriver import ActionChains, Keys
 
+import keyboard_test
 import page_driver
 
 # What the main window shows: each control's place, text, value, state and look, the title, the
@@ -68,11 +71,11 @@ TAKEN_OVER = "return performance.getEntriesByName('sumora-started').length > 0"
 
 
 class HoldingHandler(page_driver.QuietHandler):
-    """Serves the folder, but answers a request for the program's module only once the server's
+    """Serves the folder, but answers a request for a file of the server's `held` only once its
     `release` is set."""
 
     def do_GET(self):
-        if self.path.startswith("/sumora.wasm"):
+        if self.path.lstrip("/") in self.server.held:
             self.server.release.wait()
         try:
             super().do_GET()
@@ -81,6 +84,10 @@ class HoldingHandler(page_driver.QuietHandler):
 
 
 class HeldModule(page_driver.PageTest):
+    def held(self):
+        """The files that the server holds back."""
+        return {"sumora.wasm"}
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -94,6 +101,7 @@ class HeldModule(page_driver.PageTest):
         cls.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
 
     def setUp(self):
+        self.server.httpd.held = self.held()
         self.server.httpd.release.clear()
         # Navigates without waiting for the load, which the held module may delay.
         self.driver.execute_cdp_cmd("Page.navigate", {"url": self.server.url})
@@ -195,6 +203,89 @@ class WrittenWindow(HeldModule):
                                 ".getBoundingClientRect();"
                                 "return r.left >= 0 && r.right <= innerWidth && r.width > 300"))
 
+
+# A slow network, as Lighthouse throttles a phone's: 150 ms from a request to its answer, 1.6
+# Mbit/s down.
+THROTTLED = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
+             "uploadThroughput": 750e3 / 8}
+UNTHROTTLED = {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}
+
+# The result box, the title, the chosen operation, a grid caption and the focus.
+OUTCOME = """
+const win = document.querySelector('#sumora-desktop [data-window=frmSumora]');
+const named = (name) => win.querySelector(`[data-name=${name}]`);
+return {
+    written: document.getElementById('sumora-desktop').classList.contains('written'),
+    result: named('txtResult').value,
+    title: document.title,
+    multiplication: named('optMult').querySelector('input').checked,
+    caption: named('cmd3x7').textContent,
+    focus: document.activeElement?.closest('[data-name]')?.dataset.name ?? null,
+};
+"""
+
+
+class SlowNetwork(HeldModule):
+    """On a slow network, what the user does on the written window from the moment that it
+    shows counts: each click and key acted on once the program runs, in order, once. The first
+    test clicks and types before any of the page's modules has arrived (the server holds them
+    back, and the program's module); the other holds nothing back and types on while the page's
+    script and the program arrive, start and take over."""
+
+    def held(self):
+        if self._testMethodName == "test_keys_from_the_first_paint_on_count_once_each":
+            return set()
+        # All but the scripts that index.html runs itself.
+        modules = {path.name for path in self.folder.glob("*.js")}
+        return modules - {"capture.js", "start.js", "service_worker.js"} | {"sumora.wasm"}
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", THROTTLED)
+        super().setUp()
+        self.wait_for("the written window's first paint", PAINTED)
+        self.cells = self.js("return Object.fromEntries([...document.querySelectorAll("
+                             "'[data-window=frmSumora] [data-name]')].map((e) => "
+                             "[e.dataset.name, e]))")
+
+    def outcome(self):
+        return self.js(OUTCOME)
+
+    def test_clicks_and_keys_in_the_first_instant_act_in_order_once_the_program_runs(self):
+        # Then a press that is still held as the program takes over, and a key meanwhile.
+        ActionChains(self.driver).move_to_element(self.cells["cmd2x5"]).click() \
+            .move_to_element(self.cells["optMult"]).click() \
+            .move_to_element(self.cells["cmd3x7"]).click() \
+            .move_to_element(self.cells["cmd4x6"]).click_and_hold().send_keys(Keys.TAB).perform()
+        self.assertEqual(self.outcome(), {
+            "written": True, "result": "", "title": "Sumora - Addition", "multiplication": False,
+            "caption": "3+7", "focus": "cmd1x1"}, "the written window acted on the input")
+        # Then, the input made, faster.
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", UNTHROTTLED)
+        self.let_the_module_go()
+        # 3x7 under the operation chosen after the click on 2+5; the press focused 4x6, and Tab
+        # moved on once.
+        self.assertEqual(self.outcome(), {
+            "written": False, "result": " 21", "title": "Sumora - Multiplication",
+            "multiplication": True, "caption": "3x7", "focus": "cmd4x7"})
+        ActionChains(self.driver).release().perform()
+        self.wait_for("the held press's click", "return document.querySelector("
+                      "'[data-name=txtResult]').value !== ' 21'")
+        self.assertEqual([self.outcome()[key] for key in ("result", "focus")], [" 24", "cmd4x7"])
+
+    def test_keys_from_the_first_paint_on_count_once_each(self):
+        ActionChains(self.driver).move_to_element(self.cells["cmd3x7"]).click().perform()
+        on_written, after = 0, 0
+        while after < 3:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            if self.js("return !!document.querySelector('#sumora-desktop.written')"):
+                on_written += 1
+            else:
+                after += 1
+        self.assertGreater(on_written, 0, "the program took over before the first key")
+        self.wait_for("the program", page_driver.STARTED)
+        order = keyboard_test.stops(figure_mode=False)
+        expected = order[(order.index("cmd3x7") + on_written + after) % len(order)]
+        self.assertEqual([self.outcome()[key] for key in ("result", "focus")], [" 10", expected])
 
 if __name__ == "__main__":
     page_driver.run(globals())

@@ -1,13 +1,11 @@
 // Starts the program once the page has painted the start-up window that the build wrote into it
-// (where it shows: where its style sheet, written.css, applies), so that nothing competes with
-// that paint: only this script and takeover.js load before it, the rest of the page's script and
-// the program's module after it. Then lets the service worker keep the folder for the next start
-// without the network (after the start, so that the worker's download of the folder never delays
-// the window). index.html names the program's module in this script's data-module.
+// (where it shows: where its style sheet, written.css, applies), so that its compilation does not
+// compete with that paint. The page asks for the rest of its script and the program's module as
+// soon as its markup has arrived (index.html preloads them all), so that they come over the
+// network together with the window; capture.js keeps what the user does on the window meanwhile. Then lets the service worker keep the folder for the next start without the network
+// (after the start, so that the worker's download of the folder never delays the window).
+// index.html names the program's module in this script's data-module.
 
-import { keepInput } from "./takeover.js";
-
-keepInput();
 const writtenStyle = document.querySelector("link[rel=stylesheet][href='written.css']");
 if (writtenStyle && matchMedia(writtenStyle.media).matches) {
   // The frame's paint follows its animation frame callbacks; a task queued there runs after it.

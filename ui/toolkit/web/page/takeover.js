@@ -1,24 +1,10 @@
 // The start-up window that the build wrote into index.html shows until the program has built its
 // own, aside, in one task; then the program's takes its place. What the user did on the written
-// window meanwhile is kept, not acted on there, and handed to the program's window once it is in
-// place: the presses and clicks on the same element, the keys to whatever has the focus then.
+// window meanwhile was kept by capture.js, which runs before the window shows, and is handed to
+// the program's window once it is in place, in the order it came: the presses and clicks to the
+// same element, the keys to whatever has the focus then.
 
 import { program } from "./program.js";
-
-// The written window's input, in the order it came.
-const kept = [];
-
-// The element's place in its window: the window's name and the child indices from it down.
-function placeOf(node) {
-  const path = [];
-  for (let element = node; element instanceof Element; element = element.parentElement) {
-    if (element.dataset.window !== undefined) {
-      return { window: element.dataset.window, path: path.reverse() };
-    }
-    path.push([...element.parentElement.children].indexOf(element));
-  }
-  return null;
-}
 
 function elementAt(desktop, place) {
   let element = [...desktop.querySelectorAll("[data-window]")]
@@ -27,31 +13,6 @@ function elementAt(desktop, place) {
     element = element?.children[index];
   }
   return element ?? null;
-}
-
-function keep(event) {
-  const place = placeOf(event.target);
-  if (!place) {
-    return;
-  }
-  event.preventDefault();
-  event.stopPropagation();
-  if (event.type === "keydown") {
-    const { key, code, shiftKey, ctrlKey, altKey, metaKey, repeat } = event;
-    const init = { key, code, shiftKey, ctrlKey, altKey, metaKey, repeat };
-    kept.push({ type: event.type, init });
-  } else {
-    kept.push({ type: event.type, place, init: { button: event.button, detail: event.detail } });
-  }
-}
-
-// Keeps what the user does on the written window (if the page shows one) until the program
-// takes over.
-export function keepInput() {
-  const written = document.querySelector("#sumora-desktop.written");
-  for (const type of ["keydown", "mousedown", "click"]) {
-    written?.addEventListener(type, keep, true);
-  }
 }
 
 // What the browser would have done with a key that the program leaves to it, done for a key
@@ -67,25 +28,68 @@ function keyDefault(key) {
   }
 }
 
+function mouseEvent(type, init) {
+  return new MouseEvent(type, { ...init, bubbles: true, cancelable: true, view: window });
+}
+
+// A press on the written window that is still held when the program's takes its place: the
+// browser clicks no element when the one pressed has left the page, so the release on the same
+// place of the program's window makes the click, unless the browser made one there itself.
+function clickOnRelease(desktop, { place, init }) {
+  addEventListener("mouseup", (release) => {
+    const pressed = elementAt(desktop, place);
+    let clicked = false;
+    const seen = (click) => {
+      clicked ||= pressed?.contains(click.target) ?? false;
+    };
+    addEventListener("click", seen, true);
+    // The browser's click follows the release in the same task.
+    setTimeout(() => {
+      removeEventListener("click", seen, true);
+      if (!clicked && pressed?.contains(release.target)) {
+        pressed.dispatchEvent(mouseEvent("click", init));
+      }
+    });
+  }, { capture: true, once: true });
+}
+
+// Hands the kept input to the program's window.
+function replay(desktop, kept) {
+  let held = null;
+  for (const event of kept) {
+    const { type, place, init } = event;
+    if (type === "keydown" || type === "keyup") {
+      const key = new KeyboardEvent(type, { ...init, bubbles: true, cancelable: true });
+      if ((document.activeElement ?? document.body).dispatchEvent(key) && type === "keydown") {
+        keyDefault(init.key);
+      }
+      continue;
+    }
+    const target = elementAt(desktop, place);
+    if (type === "mousedown") {
+      // What pressed, as the page's listener takes it from the pointerdown before each press.
+      document.dispatchEvent(new PointerEvent("pointerdown", {
+        pointerType: event.pointerType, isPrimary: true, button: init.button, bubbles: true,
+      }));
+      held = event;
+    } else if (type === "mouseup") {
+      held = null;
+    }
+    target?.dispatchEvent(mouseEvent(type, init));
+  }
+  if (held) {
+    clickOnRelease(desktop, held);
+  }
+}
+
 // Puts the program's desktop in place of the written one and hands it the kept input. `focus`
 // gives the keyboard focus as the program last asked for it while its window was aside.
 export function takeOver(desktop, focus) {
-  const written = document.getElementById("sumora-desktop");
-  written.replaceWith(desktop);
+  const kept = globalThis.sumoraCapture?.stop() ?? [];
+  document.getElementById("sumora-desktop").replaceWith(desktop);
   if (program.state !== "running") {
     return;
   }
   focus();
-  for (const { type, place, init } of kept.splice(0)) {
-    if (type === "keydown") {
-      const event = new KeyboardEvent(type, { ...init, bubbles: true, cancelable: true });
-      if ((document.activeElement ?? document.body).dispatchEvent(event)) {
-        keyDefault(init.key);
-      }
-    } else {
-      elementAt(desktop, place)?.dispatchEvent(new MouseEvent(type, {
-        ...init, bubbles: true, cancelable: true, view: window,
-      }));
-    }
-  }
+  replay(desktop, kept);
 }

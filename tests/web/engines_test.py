@@ -47,6 +47,7 @@ class WrittenWindow(first_paint_test.WrittenWindow):
         self.server = page_driver.SiteServer(self.folder)
         self.server.httpd.RequestHandlerClass = functools.partial(
             first_paint_test.HoldingHandler, directory=str(self.folder))
+        self.server.httpd.held = self.held()
         self.server.httpd.release = threading.Event()
         self.addCleanup(self.server.close)
         page_driver.navigate_without_waiting(self.driver, self.server.url)

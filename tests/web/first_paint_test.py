@@ -57,9 +57,11 @@ Promise.all(pictures.map(decode)).then(([a, b]) => {
     if (a.length !== b.length) {
         return done(-1);
     }
+    // A pixel differs where a channel moves by more than an eighth: a glyph's edge smoothed
+    // another way moves by less, an edge one pixel off by the whole contrast across it.
     let differing = 0;
     for (let i = 0; i < a.length; i += 4) {
-        differing += a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] ? 1 : 0;
+        differing += [0, 1, 2].some((c) => Math.abs(a[i + c] - b[i + c]) > 32) ? 1 : 0;
     }
     done(differing);
 });

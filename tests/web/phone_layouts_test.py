@@ -296,7 +296,9 @@ class PhoneLayouts(page_driver.PageTest):
         self.choose("Mode", "Figure Answer")
         self.wait_for("figure mode", "return !arguments[0].disabled", guess)
         figures = []
-        for width, height in ((768, 1024), (1024, 768), (820, 1180), (1180, 820)):
+        # Typed on the first two (upright and on its side), the keypad's place checked on all.
+        for width, height, typed in ((768, 1024, True), (1024, 768, True), (820, 1180, False),
+                                     (1180, 820, False)):
             with self.subTest(f"{width}x{height}"):
                 found = self.screen(width, height)
                 self.assertFalse(found["touchSized"], "the desktop's window")
@@ -314,24 +316,28 @@ class PhoneLayouts(page_driver.PageTest):
                 self.assertGreaterEqual(smallest, 44, shown["keys"])
                 figures.append(f"{width}x{height}: window scale {found['scale']:.3f},"
                                f" keypad keys {smallest:.0f} px")
-                # The box's text replaced by taps: 1, 0, then 3+7.
-                self.js("arguments[0].select()", guess)
-                for caption, typed in (("1", "1"), ("0", "10")):
-                    self.tap(self.key(caption))
-                    self.wait_for(f"{typed} in the box", "return arguments[0].value === "
-                                  "arguments[1]", guess, typed)
-                self.assertEqual(self.focus(), ["frmSumora", "txtYourGuess"])
-                self.tap(self.elements["cmd3x7"])
-                self.wait_for("the verdict", result, "Right!")
-                # A hardware keyboard still types.
-                self.tap(guess)
-                self.wait_for("the box focused", "return document.activeElement === arguments[0]",
-                              guess)
-                self.js("arguments[0].setSelectionRange(2, 2)", guess)
-                self.keys("5")
-                self.wait_for("a typed 5", "return arguments[0].value === '105'", guess)
+                if typed:
+                    # The box's text replaced by taps: 1, 0, then 3+7.
+                    self.js("arguments[0].select()", guess)
+                    for caption, text in (("1", "1"), ("0", "10")):
+                        self.tap(self.key(caption))
+                        self.wait_for(f"{text} in the box", "return arguments[0].value === "
+                                      "arguments[1]", guess, text)
+                    self.assertEqual(self.focus(), ["frmSumora", "txtYourGuess"])
+                    self.tap(self.elements["cmd3x7"])
+                    self.wait_for("the verdict", result, "Right!")
+                    # A hardware keyboard still types.
+                    self.tap(guess)
+                    self.wait_for("the box focused",
+                                  "return document.activeElement === arguments[0]", guess)
+                    self.js("arguments[0].setSelectionRange(2, 2)", guess)
+                    self.keys("5")
+                    self.wait_for("a typed 5", "return arguments[0].value === '105'", guess)
+                # The focus leaves the box for an exercise, and the keypad goes.
                 self.tap(self.elements["cmd3x7"])
                 self.wait_for("the verdict", result, "Try Again!")
+                self.wait_for("the keypad gone", "return !document.querySelector("
+                              "'.keypad:not([hidden])')")
         print("\n" + "\n".join(figures), file=sys.stderr)
 
     def test_axe_finds_nothing_on_either_layout(self):

@@ -297,30 +297,33 @@ TEST(BuiltWindow, AnActiveWindowGetsItsFocusBackOrTheNextPlaceThatCanTakeIt) {
                                                         "disable optB", "focus txtSum"}));
 }
 
-TEST(BuiltWindow, AScreenLayoutsKeypadTypesIntoTheFocusedTextBoxOnATouchScreenOnly) {
+TEST(BuiltWindow, AKeypadTypesIntoTheFocusedTextBoxOnATouchScreenOnly) {
     Fixture f;
     const ScreenLayout withKeypad{.keypadColumns = 4};
     const ScreenLayout without{};
     f.window.setShown(true);
     f.window.setActive(true);
     f.window.focus = f.id("txtName");
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), f.id("txtName"));
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true, false), f.id("txtName"));
     // A mouse's screen, a layout without a keypad, the window's own layout.
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, false), std::nullopt);
-    EXPECT_EQ(keypadTarget(f.window, &without, true), std::nullopt);
-    EXPECT_EQ(keypadTarget(f.window, nullptr, true), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, false, false), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &without, true, false), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, nullptr, true, false), std::nullopt);
+    // A keypad beside the window's own layout, on a touch screen only.
+    EXPECT_EQ(keypadTarget(f.window, nullptr, true, true), f.id("txtName"));
+    EXPECT_EQ(keypadTarget(f.window, nullptr, false, true), std::nullopt);
     // A box that takes no typing, a button, a window that is not active.
     f.window.setEnabled(f.id("txtName"), false);
     f.window.focus = f.id("txtName");
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true, false), std::nullopt);
     f.window.setEnabled(f.id("txtName"), true);
     f.window.focus = f.id("cmdGo");
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true, false), std::nullopt);
     f.window.focus = f.id("txtSum");
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), f.id("txtSum"));
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true, false), f.id("txtSum"));
     f.window.setActive(false);
     f.window.focus = f.id("txtSum");
-    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true), std::nullopt);
+    EXPECT_EQ(keypadTarget(f.window, &withKeypad, true, false), std::nullopt);
 }
 
 TEST(BuiltWindow, WhatTheProgramWritesWhereNobodyTypesIsReadOutEveryTime) {

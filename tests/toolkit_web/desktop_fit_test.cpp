@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
+
+#include "ui/toolkit/screen_layouts.h"
 
 namespace sumora::toolkit::web {
 namespace {
@@ -132,6 +136,60 @@ TEST(DesktopFit, AWindowsTitleBarStaysOnTheScreenWhereverItIsDragged) {
         EXPECT_DOUBLE_EQ(placed.left, c.placed.left) << c.wanted.left << ", " << c.wanted.top;
         EXPECT_DOUBLE_EQ(placed.top, c.placed.top) << c.wanted.left << ", " << c.wanted.top;
     }
+}
+
+// A touch screen that keeps the desktop's window has its keypad in the room the fit leaves: below
+// the window upright, at its side on its side, every key on the screen and off the window.
+TEST(DesktopFit, TheKeypadLiesBesideTheWindowWhereTheScreenHasRoom) {
+    struct Case {
+        Viewport viewport;
+        FrameRect fitted;
+        std::optional<ScreenKeypad> keypad;
+    };
+    // clang-format off
+    const std::array<Case, 5> cases{{
+        // A tablet upright: 213 pixels below the window, the keys at their largest.
+        {{.width = 768, .height = 1024}, {.left = 8, .top = 229, .width = 752, .height = 566},
+         ScreenKeypad{.left = 204, .top = 803, .key = 48, .columns = 7}},
+        // On its side: 96 pixels at the right, two keys of 46 and the gap.
+        {{.width = 1024, .height = 768}, {.left = 112, .top = 8, .width = 800, .height = 752},
+         ScreenKeypad{.left = 920, .top = 211, .key = 46, .columns = 2}},
+        // 76 pixels below: two rows of 36.
+        {{.width = 600, .height = 700}, {.left = 8, .top = 8, .width = 584, .height = 600},
+         ScreenKeypad{.left = 162, .top = 616, .key = 36, .columns = 7}},
+        // Room on both sides alike: below, kept on the screen though the window is narrower.
+        {{.width = 400, .height = 800}, {.left = 0, .top = 0, .width = 100, .height = 400},
+         ScreenKeypad{.left = 8, .top = 408, .key = 48, .columns = 7}},
+        // No room for keys of 24 anywhere.
+        {{.width = 600, .height = 600}, {.left = 8, .top = 8, .width = 584, .height = 584},
+         std::nullopt},
+    }};
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::optional<ScreenKeypad> keypad = keypadBeside(c.viewport, c.fitted);
+        EXPECT_EQ(keypad, c.keypad) << c.viewport.width << " x " << c.viewport.height;
+        if (!keypad) {
+            continue;
+        }
+        const std::vector<FrameRect> keys = screenKeypadKeys(*keypad);
+        EXPECT_EQ(keys.size(), kKeypadKeys.size());
+        for (const FrameRect& key : keys) {
+            EXPECT_GE(key.left, kFitMargin);
+            EXPECT_GE(key.top, kFitMargin);
+            EXPECT_LE(key.left + key.width, c.viewport.width - kFitMargin);
+            EXPECT_LE(key.top + key.height, c.viewport.height - kFitMargin);
+            const bool offWindow = key.left >= c.fitted.left + c.fitted.width + kFitMargin ||
+                                   key.top >= c.fitted.top + c.fitted.height + kFitMargin;
+            EXPECT_TRUE(offWindow) << key.left << ", " << key.top;
+        }
+    }
+    // The keys in rows of the keypad's columns, the gap between them.
+    const std::vector<FrameRect> keys =
+        screenKeypadKeys({.left = 920, .top = 211, .key = 46, .columns = 2});
+    EXPECT_DOUBLE_EQ(keys[1].left, 970);
+    EXPECT_DOUBLE_EQ(keys[1].top, 211);
+    EXPECT_DOUBLE_EQ(keys[12].left, 920);
+    EXPECT_DOUBLE_EQ(keys[12].top, 511);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ return {
         i.getAttribute('aria-checked') === 'true').map((i) => i.textContent.replace('\\u2713', '')),
     about: document.querySelector('[data-window=frmAbout]')?.hidden === false,
     menus: document.querySelectorAll('.menu:not([hidden]), .menu-title.open').length,
-    keypad: !!document.querySelector('[data-window=frmSumora] .keypad:not([hidden])'),
+    keypad: !!document.querySelector('.keypad:not([hidden])'),
 };
 """
 
@@ -133,7 +133,7 @@ class PhoneLayouts(page_driver.PageTest):
 
     def key(self, caption):
         return self.js("return document.querySelector("
-                       "`[data-window=frmSumora] .keypad-key[aria-label='${arguments[0]}']`)",
+                       "`.keypad:not([hidden]) .keypad-key[aria-label='${arguments[0]}']`)",
                        caption)
 
     def test_every_screen_shows_targets_a_finger_can_tap_and_text_a_child_can_read(self):
@@ -204,8 +204,8 @@ class PhoneLayouts(page_driver.PageTest):
                 self.assertEqual(found["viewport"], [width, height, 1])
                 self.assertFalse(found["scrolls"])
                 kept = self.js(KEPT)
-                phone = min(width, height) < 768
-                self.assertEqual(kept.pop("keypad"), phone, "the keypad on a phone's layout")
+                # On a phone's layout, or beside a tablet's window.
+                self.assertTrue(kept.pop("keypad"), "the keypad")
                 self.assertEqual(kept, expected)
         # About shown over a phone's layout, turned: still shown, then hidden, and the focus and
         # caret back where they were.
@@ -273,6 +273,73 @@ class PhoneLayouts(page_driver.PageTest):
         self.tap(self.elements["cmd3x7"])
         self.wait_for("the verdict", result, "Try Again!")
 
+    def test_a_tablet_keeps_its_window_and_types_on_the_keypad_beside_it(self):
+        guess = self.elements["txtYourGuess"]
+        result = "return document.querySelector('[data-name=txtResult]').value === arguments[0]"
+        # The window's frame and the desktop's transform, and whether the keypad shows.
+        placed = """return [document.getElementById('sumora-desktop').style.transform,
+            JSON.stringify(document.querySelector('[data-window=frmSumora]')
+                .getBoundingClientRect()), !!document.querySelector('.keypad:not([hidden])')];"""
+        # Every key and every exercise the first thing under its middle, and the keys' sizes.
+        uncovered = """
+            const under = (e) => { const r = e.getBoundingClientRect();
+                const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                return r.right <= innerWidth && r.bottom <= innerHeight && e.contains(at); };
+            const grid = [...document.querySelectorAll('[data-window=frmSumora] [data-name^=cmd]')]
+                .filter((b) => /^cmd\\d/.test(b.dataset.name));
+            const keys = [...document.querySelectorAll('.keypad:not([hidden]) .keypad-key')];
+            return { grid: grid.length, hidden: [...grid, ...keys].filter((e) => !under(e))
+                         .map((e) => e.dataset.name ?? e.textContent),
+                     keys: keys.map((k) => { const r = k.getBoundingClientRect();
+                         return [k.textContent, r.width, r.height]; }) };"""
+        self.screen(768, 1024)
+        self.choose("Mode", "Figure Answer")
+        self.wait_for("figure mode", "return !arguments[0].disabled", guess)
+        figures = []
+        # Typed on the first two (upright and on its side), the keypad's place checked on all.
+        for width, height, typed in ((768, 1024, True), (1024, 768, True), (820, 1180, False),
+                                     (1180, 820, False)):
+            with self.subTest(f"{width}x{height}"):
+                found = self.screen(width, height)
+                self.assertFalse(found["touchSized"], "the desktop's window")
+                before = self.js(placed)
+                self.assertFalse(before[2], "no keypad before the box has the focus")
+                self.tap(guess)
+                self.wait_for("the keypad", "return document.activeElement === arguments[0] && "
+                              "!!document.querySelector('.keypad:not([hidden])')", guess)
+                self.assertEqual(self.js("return arguments[0].inputMode", guess), "none")
+                self.assertEqual(self.js(placed)[:2], before[:2], "the window's scale and place")
+                shown = self.js(uncovered)
+                self.assertEqual((shown["grid"], shown["hidden"]), (100, []))
+                self.assertEqual([k[0] for k in shown["keys"]], list("1234567890-.") + ["\u232B"])
+                smallest = min(min(w, h) for _, w, h in shown["keys"])
+                self.assertGreaterEqual(smallest, 44, shown["keys"])
+                figures.append(f"{width}x{height}: window scale {found['scale']:.3f},"
+                               f" keypad keys {smallest:.0f} px")
+                if typed:
+                    # The box's text replaced by taps: 1, 0, then 3+7.
+                    self.js("arguments[0].select()", guess)
+                    for caption, text in (("1", "1"), ("0", "10")):
+                        self.tap(self.key(caption))
+                        self.wait_for(f"{text} in the box", "return arguments[0].value === "
+                                      "arguments[1]", guess, text)
+                    self.assertEqual(self.focus(), ["frmSumora", "txtYourGuess"])
+                    self.tap(self.elements["cmd3x7"])
+                    self.wait_for("the verdict", result, "Right!")
+                    # A hardware keyboard still types.
+                    self.tap(guess)
+                    self.wait_for("the box focused",
+                                  "return document.activeElement === arguments[0]", guess)
+                    self.js("arguments[0].setSelectionRange(2, 2)", guess)
+                    self.keys("5")
+                    self.wait_for("a typed 5", "return arguments[0].value === '105'", guess)
+                # The focus leaves the box for an exercise, and the keypad goes.
+                self.tap(self.elements["cmd3x7"])
+                self.wait_for("the verdict", result, "Try Again!")
+                self.wait_for("the keypad gone", "return !document.querySelector("
+                              "'.keypad:not([hidden])')")
+        print("\n" + "\n".join(figures), file=sys.stderr)
+
     def test_axe_finds_nothing_on_either_layout(self):
         if not AXE.is_file():
             self.skipTest("axe-core is not installed (scripts/deps.sh test runs npm ci)")
@@ -290,7 +357,8 @@ class PhoneLayouts(page_driver.PageTest):
         self.choose("Mode", "Figure Answer")
         self.tap(self.elements["txtYourGuess"])
         self.wait_for("the keypad", "return !!document.querySelector('.keypad:not([hidden])')")
-        for width, height in turns:
+        # A tablet's keypad lies beside the window.
+        for width, height in (*turns, (768, 1024)):
             self.screen(width, height)
             self.assertEqual(audit(), [], f"in figure mode with the keypad, {width}x{height}")
         self.choose("Help", "About....")

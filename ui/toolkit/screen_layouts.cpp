@@ -211,11 +211,11 @@ std::vector<Rect> keypadKeyRects(const ScreenLayout& screen) {
 }
 
 std::optional<ControlId> keypadTarget(const BuiltWindow& window, const ScreenLayout* screen,
-                                      const bool touchScreen) {
+                                      const bool touchScreen, const bool beside) {
     const std::optional<ControlId> box = window.focused();
-    if (screen == nullptr || screen->keypadColumns == 0 || !touchScreen || !window.isShown() ||
-        !window.isActive() || !box || window.controlSpec(*box).kind != ControlKind::TextBox ||
-        !window.available(*box)) {
+    const bool offered = beside || (screen != nullptr && screen->keypadColumns > 0);
+    if (!offered || !touchScreen || !window.isShown() || !window.isActive() || !box ||
+        window.controlSpec(*box).kind != ControlKind::TextBox || !window.available(*box)) {
         return std::nullopt;
     }
     return box;

@@ -88,10 +88,12 @@ inline constexpr std::array<KeypadKey, 13> kKeypadKeys{{
 [[nodiscard]] std::vector<Rect> keypadKeyRects(const ScreenLayout& screen);
 
 // The text box that the keypad of the window's screen layout (nullptr: its own layout, which has
-// none) types into: the focused text box of a shown, active window while it takes typing, on a
-// touch screen; nothing elsewhere, and then the keypad does not show.
+// none), or one that the backend shows beside the window (`beside`), types into: the focused text
+// box of a shown, active window while it takes typing, on a touch screen; nothing elsewhere, and
+// then the keypad does not show.
 [[nodiscard]] std::optional<ControlId> keypadTarget(const BuiltWindow& window,
-                                                    const ScreenLayout* screen, bool touchScreen);
+                                                    const ScreenLayout* screen, bool touchScreen,
+                                                    bool beside);
 
 // A text box's text after a key of the keypad, as a text box takes a key typed at its caret: a
 // character replaces the selection, Delete removes the selection or else the character before the

@@ -7,6 +7,7 @@
 // sizes are CSS pixels.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "ui/toolkit/layout.h"
@@ -101,5 +102,31 @@ struct PagePoint {
 // can always be dragged back. `width` is the window's, `titleHeight` its title bar's.
 [[nodiscard]] PagePoint reachablePlace(PagePoint wanted, double width, double titleHeight,
                                        const DesktopFit& fit, Viewport viewport);
+
+// The keypad that a touch screen shows beside the desktop's layout of the main window, which has
+// no room of its own for one: in the viewport's CSS pixels, square keys in rows from the corner,
+// kKeypadKeys' order, kKeypadGap apart.
+struct ScreenKeypad {
+    double left = 0.0;
+    double top = 0.0;
+    double key = 0.0;  // each key's width and height
+    int columns = 0;
+
+    bool operator==(const ScreenKeypad&) const = default;
+};
+inline constexpr double kKeypadGap = 4.0;
+// Keys as large as a fingertip asks for where the room allows, never smaller than a target may be.
+inline constexpr double kKeypadKeyLargest = 48.0;
+inline constexpr double kKeypadKeySmallest = 24.0;
+
+// Where the keypad lies beside the window drawn at `fitted` (its frame in the viewport): below it
+// in two rows, or at its right in two columns, whichever holds the larger keys (below where
+// equal), with the fit's margin free between the window, the keypad and the screen's edge;
+// centred on the window along it, within the screen. Nothing where no side holds keys of
+// kKeypadKeySmallest: the screen's own keyboard serves there.
+[[nodiscard]] std::optional<ScreenKeypad> keypadBeside(Viewport viewport, const FrameRect& fitted);
+
+// Each key's place in the viewport, in kKeypadKeys' order.
+[[nodiscard]] std::vector<FrameRect> screenKeypadKeys(const ScreenKeypad& keypad);
 
 }  // namespace sumora::toolkit::web

@@ -228,6 +228,10 @@ void FormWindow::showScreen(const ScreenLayout* screen, const bool touchScreen) 
             }
         }
         page::clearKeypad(number_);
+        if (beside_) {
+            beside_.reset();
+            page::setKeypadOnScreen(number_, false);
+        }
         if (screen != nullptr) {
             const std::vector<Rect> keys = keypadKeyRects(*screen);
             for (std::size_t key = 0; key < keys.size(); ++key) {
@@ -239,18 +243,50 @@ void FormWindow::showScreen(const ScreenLayout* screen, const bool touchScreen) 
             }
         }
     }
+    askSystemKeyboard();
+    showKeypadState();
+}
+
+void FormWindow::showKeypadBeside(const std::optional<ScreenKeypad>& keypad) {
+    if (keypad == beside_) {
+        return;
+    }
+    beside_ = keypad;
+    page::clearKeypad(number_);
+    page::setKeypadOnScreen(number_, beside_.has_value());
+    if (beside_) {
+        const std::vector<FrameRect> keys = screenKeypadKeys(*beside_);
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            const FrameRect& k = keys[key];
+            page::addKeypadKey(number_, asInt(key),
+                               {.x = static_cast<int>(k.left),
+                                .y = static_cast<int>(k.top),
+                                .width = static_cast<int>(k.width),
+                                .height = static_cast<int>(k.height)},
+                               kKeypadKeys[key].caption, kKeypadKeys[key].name);
+        }
+    }
+    askSystemKeyboard();
+    showKeypadState();
+}
+
+bool FormWindow::keypadOffered() const {
+    return touchScreen_ && (beside_ || (screen_ != nullptr && screen_->keypadColumns > 0));
+}
+
+void FormWindow::askSystemKeyboard() const {
     // Where the keypad types, the system's keyboard would only cover it and the grid.
-    const bool keypad = screen_ != nullptr && screen_->keypadColumns > 0 && touchScreen_;
+    const bool keypad = keypadOffered();
     for (ControlId id = 0; id < spec().controls.size(); ++id) {
         if (controlSpec(id).kind == ControlKind::TextBox) {
             page::setSystemKeyboard(number_, asInt(id), !keypad);
         }
     }
-    showKeypadState();
 }
 
 void FormWindow::showKeypadState() {
-    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
+    const std::optional<ControlId> box =
+        keypadTarget(*this, screen_, touchScreen_, beside_.has_value());
     page::showKeypad(number_, box ? asInt(*box) : -1);
 }
 
@@ -261,7 +297,8 @@ void FormWindow::keypadPressed(const int key, const int control, const std::stri
     }
     // A key for a box that the keypad no longer serves (the mode changed under the finger) types
     // nothing.
-    const std::optional<ControlId> box = keypadTarget(*this, screen_, touchScreen_);
+    const std::optional<ControlId> box =
+        keypadTarget(*this, screen_, touchScreen_, beside_.has_value());
     if (!box || *box != this->control(control)) {
         return;
     }

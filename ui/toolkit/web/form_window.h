@@ -13,6 +13,7 @@
 #include "ui/toolkit/built_window.h"
 #include "ui/toolkit/desktop.h"
 #include "ui/toolkit/screen_layouts.h"
+#include "ui/toolkit/web/desktop_fit.h"
 #include "ui/toolkit/web/features.h"
 #include "ui/toolkit/web/key_translation.h"
 #include "ui/toolkit/web/page.h"
@@ -57,6 +58,9 @@ class FormWindow final : public BuiltWindow {
                        std::string_view after);
     // Shows the keypad where the core offers it, or hides it (keypadTarget).
     void showKeypadState();
+    // The keypad beside the window's own layout on a touch screen, in the viewport (keypadBeside),
+    // or none.
+    void showKeypadBeside(const std::optional<ScreenKeypad>& keypad);
 
   private:
     void showCaption(ControlId control, std::string_view caption) override;
@@ -90,6 +94,10 @@ class FormWindow final : public BuiltWindow {
     // screen is a touch screen: the session's choice for the viewport.
     const ScreenLayout* screen_ = nullptr;
     bool touchScreen_ = false;
+    std::optional<ScreenKeypad> beside_;
+    // Whether a keypad types here, so that the system's keyboard is not asked for.
+    [[nodiscard]] bool keypadOffered() const;
+    void askSystemKeyboard() const;
 };
 
 }  // namespace sumora::toolkit::web

@@ -37,6 +37,7 @@ SUMORA_PAGE_IMPORT("addKeypadKey")
 void pageAddKeypadKey(int window, int key, int x, int y, int width, int height, Text caption,
                       Size captionLength, Text name, Size nameLength);
 SUMORA_PAGE_IMPORT("showKeypad") void pageShowKeypad(int window, int control);
+SUMORA_PAGE_IMPORT("setKeypadOnScreen") void pageSetKeypadOnScreen(int window, int onScreen);
 SUMORA_PAGE_IMPORT("setSystemKeyboard")
 void pageSetSystemKeyboard(int window, int control, int asked);
 SUMORA_PAGE_IMPORT("setTextAndCaret")
@@ -163,6 +164,10 @@ void addKeypadKey(WindowNumber window, int key, const ElementPlace& place, std::
 
 void showKeypad(WindowNumber window, int control) {
     pageShowKeypad(window, control);
+}
+
+void setKeypadOnScreen(WindowNumber window, bool onScreen) {
+    pageSetKeypadOnScreen(window, onScreen ? 1 : 0);
 }
 
 void setSystemKeyboard(WindowNumber window, int control, bool asked) {

@@ -91,6 +91,9 @@ void clearKeypad(WindowNumber window);
 void addKeypadKey(WindowNumber window, int key, const ElementPlace& place, std::string_view caption,
                   std::string_view name);
 void showKeypad(WindowNumber window, int control);
+// Whether the keypad's keys are placed in the viewport, in front of the windows and not scaled
+// with them (a keypad beside the window), or from the client area's corner (a screen layout's).
+void setKeypadOnScreen(WindowNumber window, bool onScreen);
 // Whether the text box asks for the system's on-screen keyboard when it takes the focus.
 void setSystemKeyboard(WindowNumber window, int control, bool asked);
 // The text box's text, with the caret after `caret` bytes of it.

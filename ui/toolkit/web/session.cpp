@@ -101,6 +101,14 @@ bool Session::viewportChanged(const Viewport viewport, const FrameRect& main,
     }
     fit_ = chosen == 0 ? fitDesktop(main, viewport, touchScreen) : centredFit(main, viewport);
     page::placeDesktop(fit_.scale, fit_.left, fit_.top);
+    // The desktop's layout has no room for a keypad of its own: a touch screen shows it beside
+    // the window as the fit draws it, where the window's place never moves for it.
+    const FrameRect fitted{.left = fit_.left + fit_.scale * main.left,
+                           .top = fit_.top + fit_.scale * main.top,
+                           .width = fit_.scale * main.width,
+                           .height = fit_.scale * main.height};
+    windows_.front()->showKeypadBeside(chosen == 0 && touchScreen ? keypadBeside(viewport, fitted)
+                                                                  : std::nullopt);
     return false;
 }
 

@@ -164,6 +164,20 @@ export const elementImports = {
     button.addEventListener("click", () => keypadKeyPressed(win, key));
     keypadOf(win).append(button);
   },
+  setKeypadOnScreen(number, onScreen) {
+    // Beside the window, the keys lie in the viewport, in front of the windows and at their own
+    // size whatever the windows' scale.
+    const win = windows.get(number);
+    const pad = keypadOf(win);
+    pad.classList.toggle("on-screen", onScreen !== 0);
+    // Outside the window's element, the keypad is a landmark of its own.
+    pad.setAttribute("role", onScreen ? "region" : "group");
+    if (onScreen) {
+      document.body.append(pad);
+    } else {
+      win.client.append(pad);
+    }
+  },
   showKeypad(number, id) {
     // A window whose layouts have had no keypad has no element for it.
     const win = windows.get(number);

@@ -26,7 +26,6 @@ the measurements could be made.
 Usage: bench/web_first_answer_bench.py [SITE_FOLDER] [--runs N]
 """
 
-import argparse
 import itertools
 import json
 import pathlib
@@ -43,6 +42,7 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(SOURCE / "tests" / "web"))
 sys.path.insert(0, str(SOURCE / "bench"))
 
+import site_arguments  # noqa: E402 - beside this file
 import page_driver  # noqa: E402 - found through the path above
 import web_page_bench  # noqa: E402
 
@@ -231,14 +231,8 @@ def report(results):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("site", nargs="?", default=SOURCE / "build" / "web" / "site",
-                        type=pathlib.Path)
-    parser.add_argument("--runs", type=int, default=10)
-    args = parser.parse_args()
-    if not (args.site / "index.html").is_file():
-        sys.exit(f"{args.site} holds no index.html: build the web preset first "
-                 "(cmake --workflow --preset web, or cmake --build --preset web)")
+    args = site_arguments.parse(
+        __doc__, lambda parser: parser.add_argument("--runs", type=int, default=10))
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="sumora-bench-"))
     shutil.copytree(args.site, folder, dirs_exist_ok=True)

@@ -14,7 +14,6 @@ here. Scores move with the machine's load; the exit status only says whether Lig
 Usage: bench/web_lighthouse.py [SITE_FOLDER] [--keep FOLDER]  (--keep saves the JSON reports)
 """
 
-import argparse
 import json
 import os
 import pathlib
@@ -26,6 +25,7 @@ import tempfile
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(SOURCE / "tests" / "web"))
 
+import site_arguments  # noqa: E402 - beside this file
 import page_driver  # noqa: E402 - found through the path above
 
 LIGHTHOUSE = SOURCE / "tests" / "web" / "node_modules" / ".bin" / "lighthouse"
@@ -56,13 +56,8 @@ def print_report(name, report):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("site", nargs="?", default=SOURCE / "build" / "web" / "site",
-                        type=pathlib.Path)
-    parser.add_argument("--keep", type=pathlib.Path)
-    args = parser.parse_args()
-    if not (args.site / "index.html").is_file():
-        sys.exit(f"{args.site} holds no index.html: build the web preset first")
+    args = site_arguments.parse(
+        __doc__, lambda parser: parser.add_argument("--keep", type=pathlib.Path))
     if not LIGHTHOUSE.exists():
         sys.exit("Lighthouse is not installed: scripts/deps.sh test installs it with npm ci "
                  "in tests/web")

@@ -23,7 +23,6 @@ small machine: many runs (--runs 40) on an idle one give medians worth comparing
 Usage: bench/web_page_bench.py [SITE_FOLDER] [--runs N]
 """
 
-import argparse
 import pathlib
 import shutil
 import statistics
@@ -33,6 +32,7 @@ import tempfile
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(SOURCE / "tests" / "web"))
 
+import site_arguments  # noqa: E402 - beside this file
 import page_driver  # noqa: E402 - found through the path above
 
 GOALS = {"floor": 1.1, "click_ms": 1.0, "size_kb": 200}
@@ -91,14 +91,8 @@ def summary(values):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("site", nargs="?", default=SOURCE / "build" / "web" / "site",
-                        type=pathlib.Path)
-    parser.add_argument("--runs", type=int, default=20)
-    args = parser.parse_args()
-    if not (args.site / "index.html").is_file():
-        sys.exit(f"{args.site} holds no index.html: build the web preset first "
-                 "(cmake --workflow --preset web, or cmake --build --preset web)")
+    args = site_arguments.parse(
+        __doc__, lambda parser: parser.add_argument("--runs", type=int, default=20))
 
     module = args.site / "sumora.wasm"
     # The service worker is not part of the start: the page registers it once it has started.

@@ -58,11 +58,14 @@ function(sumora_add_web_page target)
         OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${site}/${SUMORA_WEB_MODULE}
         COMMAND Python3::Interpreter ${scripts_tool} ${site} ${sources}
-        COMMAND ${CMAKE_COMMAND} -E copy ${page}/page.css ${site}
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${site}/page.css
+                "-DINPUTS=${page}/page.css|${page}/touch_layouts.css"
+                -P ${PROJECT_SOURCE_DIR}/cmake/join_files.cmake
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/favicon.ico
         COMMAND Python3::Interpreter ${SUMORA_PIXMAP_TOOL} ${picture}
                 --png ${site}/icon-192.png:6 --png ${site}/icon-512.png:16
-        DEPENDS ${target} ${sources} ${scripts_tool} ${page}/page.css ${icon} pixmap_window_icon
+        DEPENDS ${target} ${sources} ${scripts_tool} ${page}/page.css ${page}/touch_layouts.css
+                ${PROJECT_SOURCE_DIR}/cmake/join_files.cmake ${icon} pixmap_window_icon
                 ${picture} ${SUMORA_PIXMAP_TOOL}
         COMMENT "Making the web page in ${site}"
         VERBATIM)
